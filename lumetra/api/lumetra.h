@@ -31,9 +31,6 @@
 #include <uchar.h>
 #endif
 
-#include "lumetra/output/picture.h"
-#include "lumetra/printing/print_exports.h"
-
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -65,6 +62,26 @@ int32_t Lumx_GetErrorStringW(int32_t code, int32_t bufSize, char16_t* buffer, in
 int32_t Lumx_GetErrorString(int32_t code, int32_t bufSize, char16_t* buffer, int32_t* length);
 int32_t Lumx_GetErrorStringA(int32_t code, int32_t bufSize, char* buffer, int32_t* length);
 
+/* The in-memory picture of a symbol, handed to the caller who owns its one reference and
+   releases it; the library keeps none. The bitmap is monochrome, one plane, rows top first, each
+   row Lumx_PictureStride bytes (whole 16-bit words), most significant bit leftmost, a dark module
+   0 bits and a light module 1 bits, the spare bits at the end of a row 0. */
+
+typedef struct LumxPicture LumxPicture;
+
+/* Both return the new reference count; a null picture gives 0. Release frees the picture when
+   the count reaches 0. */
+int32_t Lumx_PictureAddRef(LumxPicture* picture);
+int32_t Lumx_PictureRelease(LumxPicture* picture);
+
+/* Size in pixels and bytes per row; 0 for a null picture. */
+int32_t Lumx_PictureWidth(const LumxPicture* picture);
+int32_t Lumx_PictureHeight(const LumxPicture* picture);
+int32_t Lumx_PictureStride(const LumxPicture* picture);
+
+/* Height * stride bytes, valid while the caller holds a reference; null for a null picture. */
+const uint8_t* Lumx_PictureBits(const LumxPicture* picture);
+
 /* Parameters of the encoding exports:
    sizeMode    0 automatic, 1-99 error-correction percent, 101-104 compact symbol of 1-4 layers,
                201-232 full-range symbol of 1-32 layers, 300 Aztec rune; others give 28.
@@ -93,13 +110,58 @@ int32_t Lumx_EnCode_File(const char16_t* inFile, const char16_t* outFile, int32_
 int32_t Lumx_EnCode_FileA(const char* inFile, const char* outFile, int32_t sizeMode,
                           int32_t symbolCount, int32_t moduleSize, int32_t rotate);
 
-/* The symbol as a picture (see lumetra/output/picture.h). *picture is set to null on every call
+/* The symbol as a picture (see LumxPicture above). *picture is set to null on every call
    and, on success, to a new picture whose one reference the caller releases with
    Lumx_PictureRelease. sizeMode 0 is taken as 23, moduleSize 0 as 1; only the low byte of
    rotate counts. A null picture pointer gives 25. Code 23 (no picture support) of the interface's
    first system never occurs here. */
 int32_t Lumx_EnCode_IPictureDisp(const char* message, LumxPicture** picture, int32_t sizeMode,
                                  int32_t symbolCount, int32_t moduleSize, int32_t rotate);
+
+/* Exports for report generators that place a barcode on a printed page. Paths are
+   NUL-terminated strings in the file system's encoding (UTF-8); messages are 8-bit
+   Windows-1251 text as for the other exports. */
+
+/* A caller's 8-bit grey raster that PrintSize and PrintSizeEx paint the symbol into: one byte
+   per pixel, rows top first, each row `width` bytes, 0 for black and 255 for white. The caller
+   sets pixels and capacity (bytes there); the painting sets width and height. When the symbol
+   needs more than capacity bytes, width and height are still set, nothing is painted and the
+   result is 10, so the caller can retry with a larger raster. */
+typedef struct LumxRaster {
+    uint8_t* pixels;
+    int32_t capacity;
+    int32_t width;
+    int32_t height;
+} LumxRaster;
+
+/* Writes the symbol of message (size chosen automatically, *symbolCount symbols, 1 when null)
+   as a BMP of one pixel per module into a new file of the temporary folder ($TMPDIR or /tmp) and
+   puts its path into result (resultSize bytes, terminated). On any failure, a path longer than
+   the buffer included, result is the empty string and no file is left behind. The caller
+   removes the file with DelCode once it has been used. */
+void PrintCode(char* result, int32_t resultSize, const char* message, const uint8_t* symbolCount);
+
+/* Deletes the file at path, when there is one; the result is 0 in every case, also when the
+   file cannot be deleted. */
+int32_t DelCode(const char* path);
+
+/* Paints the smallest arrangement of 1 to 8 full-range symbols that holds message, moduleSize
+   pixels per module, into raster; the symbols grow up to the first size of at least
+   maxSize / moduleSize modules. With a non-empty traceFolder naming an existing folder, the
+   bytes put into the symbol are also written to a new .tmp file there. Results: 0, 10 (raster
+   too small), 25 (moduleSize below 1, null raster), 26, 28 (the message fits no arrangement),
+   30 (empty message or one that is not a registered document). */
+int32_t PrintSize(LumxRaster* raster, const char* message, int32_t maxSize, int32_t moduleSize,
+                  const char* traceFolder);
+
+/* Paints with one pixel per module, searching full-range symbols of firstLayers to
+   firstLayers + moreLayers layers (at most 32) and firstCount to firstCount + moreCount symbols
+   (at most 26); size[0] and size[1] receive the matrix width and height in modules and *count
+   the number of symbols (both may be null). Limits outside those ranges give 25; otherwise the
+   results are those of PrintSize. */
+int32_t PrintSizeEx(LumxRaster* raster, const char* message, int32_t firstLayers,
+                    int32_t moreLayers, int32_t firstCount, int32_t moreCount, int32_t* size,
+                    int32_t* count, const char* traceFolder);
 
 #ifdef __cplusplus
 }

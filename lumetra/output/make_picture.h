@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lumetra/output/module_matrix.h"
-#include "lumetra/output/picture.h"
+#include "lumetra/api/lumetra.h"
 
 namespace lumetra {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "lumetra/output/module_matrix.h"
-#include "lumetra/printing/print_exports.h"
+#include "lumetra/api/lumetra.h"
 
 namespace lumetra {
 

@@ -1,5 +1,5 @@
 /* Uses the picture as a C caller would, through the plain C header. */
-#include "lumetra/output/picture.h"
+#include "lumetra/api/lumetra.h"
 
 int32_t PictureFirstByteFromC(LumxPicture* picture) {
     const uint8_t* bits = Lumx_PictureBits(picture);
