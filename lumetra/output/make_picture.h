@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lumetra/output/module_matrix.h"
 #include "lumetra/api/lumetra.h"
+#include "lumetra/output/module_matrix.h"
 
 namespace lumetra {
 
