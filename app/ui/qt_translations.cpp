@@ -6,8 +6,9 @@
 
 namespace {
 
-// Qt's Russian catalogue keeps the Latin "OK" of the standard button; the program's other
-// buttons are all Cyrillic, so this one is too.
+// Qt's Russian catalogue keeps the Latin "OK" of the standard button (as the generic theme and,
+// with its shortcut, the GNOME theme name it); the program's other buttons are all Cyrillic, so
+// this one is too.
 class CyrillicOk : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -16,6 +17,8 @@ public:
                       int) const override {
         if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
             return QStringLiteral("ОК");
+        if (qstrcmp(context, "QGnomeTheme") == 0 && qstrcmp(sourceText, "&OK") == 0)
+            return QStringLiteral("&ОК");
         return {};
     }
     bool isEmpty() const override { return false; }

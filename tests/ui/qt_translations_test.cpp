@@ -20,6 +20,10 @@ TEST(QtTranslations, StandardButtonsAndTheFileDialogSpeakRussian) {
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Сохранить"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("ОК"));
+    // The words of the GNOME theme, which an X11 desktop may bring; "&" marks the shortcut.
+    EXPECT_EQ(QCoreApplication::translate("QGnomeTheme", "&OK").remove(u'&'), QStringLiteral("ОК"));
+    EXPECT_EQ(QCoreApplication::translate("QGnomeTheme", "&Cancel").remove(u'&'),
+              QStringLiteral("Отмена"));
 
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
