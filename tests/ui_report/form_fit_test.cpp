@@ -5,11 +5,11 @@
 #include "app/printing/report_document.h"
 #include "app/ui/fitted_text.h"
 #include "tests/printing/statement_fixture.h"
+#include "tests/support/qt_application_environment.h"
 
-#include <QGuiApplication>
 #include <QLineF>
 #include <gtest/gtest.h>
-#include <memory>
+#include <limits>
 
 // fontconfig keeps its caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
@@ -18,23 +18,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-// Font metrics need the application.
-class GuiEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "form_fit";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { application.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> application;
-};
-
 [[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 // Touching is not crossing: a text may end exactly on its frame.
 constexpr double touch = 0.02;
