@@ -36,6 +36,10 @@ struct DemoStatement {
     QString expectedMessage;
 };
 
+void PrintTo(const DemoStatement& statement, std::ostream* out) {
+    *out << "entry " << statement.entry;
+}
+
 const DemoStatement statements[] = {
     {1,
      "ПК-000731",

@@ -113,7 +113,16 @@ std::string describe(const DrawOp& op) {
         .toStdString();
 }
 
-class FormFit : public testing::TestWithParam<QStringList> {};
+// The form set's pages, by name.
+struct FormSet {
+    QStringList pages;
+};
+
+void PrintTo(const FormSet& set, std::ostream* out) {
+    *out << set.pages.join(", ").toStdString();
+}
+
+class FormFit : public testing::TestWithParam<FormSet> {};
 
 TEST_P(FormFit, NoTextOverlapsAnotherTextALineOrTheBarcodeAndEachStaysInItsBox) {
     const ReportStatement statement = statementAtItsLimits();
@@ -124,9 +133,9 @@ TEST_P(FormFit, NoTextOverlapsAnotherTextALineOrTheBarcodeAndEachStaysInItsBox) 
     report.setRecordCount(QStringLiteral("DNSum"), ReportStatement::denominationRows);
     report.setRecordCount(QStringLiteral("DSSum"), ReportStatement::symbolRows);
     for (const QString& page : report.visiblePages())
-        report.setPageVisible(page, GetParam().contains(page));
+        report.setPageVisible(page, GetParam().pages.contains(page));
     const QList<LaidOutPage> pages = report.prepare(statement);
-    ASSERT_EQ(pages.size(), GetParam().size());
+    ASSERT_EQ(pages.size(), GetParam().pages.size());
 
     for (const LaidOutPage& page : pages) {
         SCOPED_TRACE(page.name.toStdString());
@@ -166,9 +175,9 @@ TEST_P(FormFit, NoTextOverlapsAnotherTextALineOrTheBarcodeAndEachStaysInItsBox) 
 
 INSTANTIATE_TEST_SUITE_P(
     FormSets, FormFit,
-    testing::Values(report_pages::customerSet + QStringList{report_pages::bagLabel},
-                    report_pages::bpaSet, report_pages::paSet),
-    [](const testing::TestParamInfo<QStringList>& info) {
+    testing::Values(FormSet{report_pages::customerSet + QStringList{report_pages::bagLabel}},
+                    FormSet{report_pages::bpaSet}, FormSet{report_pages::paSet}),
+    [](const testing::TestParamInfo<FormSet>& info) {
         return std::string(info.index == 0 ? "Customer" : info.index == 1 ? "Bpa" : "Pa");
     });
 
