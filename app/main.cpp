@@ -8,6 +8,7 @@
 #include "app/reference_data/tuning_dialog.h"
 #include "app/ui/bag_dialog_view.h"
 #include "app/ui/qt_message_boxes.h"
+#include "app/ui/qt_translations.h"
 #include "app/ui/report_preview.h"
 #include "app/ui/seal_dialog_view.h"
 #include "app/ui/statement_number_dialog_view.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // The application's title, which the general error box carries. Not the display name: the
     // desktop would append that to every window caption, which already names the program.
     QApplication::setApplicationName(QStringLiteral("Препроводительная ведомость"));
+    installRussianQtTranslations(app);
 
     QtMessageBoxes boxes;
     const std::unique_ptr<DefaultsStore> defaults = systemDefaultsStore();

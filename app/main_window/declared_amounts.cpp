@@ -24,5 +24,9 @@ void TForm1::checkAccountAmounts() {
             FieldExit(*ZSkp[first]);
         }
         SSkpExit(*SSkp[first]);
+        // The amount came in as if typed into the row, so the document sum's flag is checked as
+        // leaving a typed amount checks it; otherwise a red flag raised before would stay
+        // although the groups now add up to the document sum.
+        refreshBreakdown();
     }
 }

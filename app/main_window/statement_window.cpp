@@ -92,6 +92,8 @@ void TForm1::setUpControls() {
         SSkp[j]->showHint = true;
         ZSkp[j]->showHint = true;
     }
+    // A red sum says why in its tool tip.
+    for (Control* sum : {&sumPV, &SumV, &SumBPA, &SumPA}) sum->showHint = true;
 
     groupCaption1.setText(QStringLiteral("Вы-\nру-\nчка"));
     groupCaption2.setText(QStringLiteral("Б\nП\nА"));

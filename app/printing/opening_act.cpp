@@ -76,10 +76,11 @@ QList<Item> signatures() {
 } // namespace
 
 ReportPage openingAct() {
+    // The first row ends where the second begins, so its text is not cut by the line between.
     QList<Item> items{
-        text("Акт вскрытия сумки и пересчета вложенных наличных денег ", {0, 0.7, 108, 3.3},
+        text("Акт вскрытия сумки и пересчета вложенных наличных денег ", {0, 0.7, 108, 3.2},
              bold(10), leftMiddle, thin(AllSides)),
-        cell("", {108, 0.7, 80, 3.3}),
+        cell("", {108, 0.7, 80, 3.2}),
         text("", {0, 3.9, 108, 3.3}, bold(10), leftMiddle, thin(AllSides)),
         cell("Дата", {108, 3.9, 80, 3.3}, pt(7)),
     };

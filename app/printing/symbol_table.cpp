@@ -23,9 +23,10 @@ Band customerHeader() {
         text("[SumV]", {0, 10.7, tableWidth, 3.4}, pt(8), rightMiddle, open),
         text("[sumBPA]", {0, 14.2, tableWidth, 3.4}, pt(8), rightMiddle, open),
         text("[sumPA]", {0, 17.7, tableWidth, 3.4}, pt(8), rightMiddle, open),
-        text("Сумма цифрами", {0, 20.9, tableWidth, 4}, pt(10), centreMiddle,
-             thick(LeftSide | RightSide)),
+        // Below the line that closes the amounts, not across it.
         hline(0, 21.5, tableWidth, LineWeight::Thick),
+        text("Сумма цифрами", {0, 21.5, tableWidth, 3.6}, pt(10), centreMiddle,
+             thick(LeftSide | RightSide)),
         text("в том числе по символам:", {0, 25.1, tableWidth, 3.4}, pt(10), centreMiddle,
              thick(AllSides)),
     };

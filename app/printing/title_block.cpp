@@ -33,8 +33,10 @@ QList<Item> creditAccounts(FormAccount account) {
         text("Счет №", {86, 53.7, 13, 5}, pt(10), centreMiddle,
              thick(LeftSide | TopSide | BottomSide)),
         text(own, {99, 53.7, 37, 5}, pt(10), centreMiddle, thick(RightSide | TopSide | BottomSide)),
-        text("", {86, 58.7, 50, 3.4}, pt(8), centreMiddle, thick(AllSides)),
-        text("", {86, 62.1, 50, 3.4}, pt(8), centreMiddle, thick(AllSides)),
+        // Two blank rows, lower than the customer's, so that the stack ends above the account
+        // line below it as the customer's three rows do.
+        text("", {86, 58.7, 50, 2.6}, pt(8), centreMiddle, thick(AllSides)),
+        text("", {86, 61.3, 50, 2.6}, pt(8), centreMiddle, thick(AllSides)),
         text("Счет №", {37.1, 64.3, 23, 3.4}, pt(8), rightBottom, thin(BottomSide)),
         text(own, {59.7, 64.3, 76, 3.4}, pt(8), centreBottom, thin(BottomSide)),
     };
@@ -88,8 +90,9 @@ ReportPage titleBlock(FormAccount account) {
         text("Дата", {79, 35, 11, 3}, pt(8), leftMiddle),
         text("ДЕБЕТ", {86, 39, 50, 5}, pt(9), centreMiddle),
         block(symbolTableName(account), {137, 43, 51, 46}),
-        text("От кого", {0, 44, 13, 5}, pt(10), leftBottom),
-        text("[PinName]", {13, 44, 72, 5}, pt(10), leftBottom, thin(BottomSide)),
+        // Below the barcode's 45 mm slot; the line under the name stays at 49.
+        text("От кого", {0, 45, 13, 4}, pt(10), leftBottom),
+        text("[PinName]", {13, 45, 72, 4}, pt(10), leftBottom, thin(BottomSide)),
         text("Счет №", {86, 44, 13, 5}, pt(10), centreMiddle,
              thick(LeftSide | TopSide | BottomSide)),
         text("[FAccDt]", {99, 44, 37, 5}, pt(10), centreMiddle,
@@ -111,7 +114,8 @@ ReportPage titleBlock(FormAccount account) {
         text("", {0, 90.1, 96, 5}, pt(10), leftBottom, thin(BottomSide)),
         text("БИК", {96, 90.1, 9, 5}, pt(10), rightMiddle),
         text("[BICCus]", {105, 90.1, 31, 5}, pt(10), centreBottom, thin(BottomSide)),
-        text(title.amountAndSource, {0, 95.1, 188, 21}, pt(10), leftTop),
+        // Left of the symbol table, whose nine rows reach down to the signatures.
+        text(title.amountAndSource, {0, 95.1, 136, 21}, pt(10), leftTop),
         text("Клиент", {0, 116.6, 14, 5}, bold(10), rightMiddle),
     };
     items += creditAccounts(account);

@@ -4,6 +4,7 @@
 #include "app/ui/widget_colours.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -57,12 +58,37 @@ void EditBinding::pull() {
     }
 }
 
+namespace {
+
+// A click in an edit is the mouse button let go inside it: the caret the press placed is in the
+// model by then, and a selection the click handler makes is what the cashier sees.
+class EditClickFilter : public QObject {
+public:
+    EditClickFilter(QLineEdit& edit, std::function<void()> clicked)
+        : QObject(&edit), clicked(std::move(clicked)) {
+        edit.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked;
+};
+
+} // namespace
+
 void EditBinding::connectEvents(FormBinder& binder) {
     // The edit is pulled into the model at the start of the event, which fires onChange.
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [this, &binder] {
         edited = true;
         binder.runEvent({});
     });
+    new EditClickFilter(edit, [this, &binder] { binder.click(control()); });
 }
 
 MemoBinding::MemoBinding(Control& control, QPlainTextEdit& memo)

@@ -1,7 +1,7 @@
 #include "app/ui/report_painter.h"
 
-#include <QFont>
-#include <QFontMetricsF>
+#include "app/ui/fitted_text.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -12,8 +12,6 @@ constexpr double thinLine = 25.4 / 96;
 constexpr double thickLine = 2 * thinLine;
 // The two strokes of a double line lie this far apart.
 constexpr double doubleGap = 2 * thinLine;
-// Texts keep off the frames around them.
-constexpr double textInset = 0.5;
 
 class PagePainter {
 public:
@@ -67,50 +65,10 @@ private:
 
     void paintText(const DrawOp& op) {
         if (op.text.isEmpty()) return;
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(op.font.points);
-        font.setBold(op.font.bold);
-        const QRectF box = device(op.box);
-        // Some one-line cells are lower than their font's line: shrunk to the cell, the text
-        // keeps its descenders off the frame below instead of being cut by it.
-        const double lineHeight = QFontMetricsF(font, painter.device()).height();
-        if (!op.text.contains(u'\n') && lineHeight > box.height() && box.height() > 0)
-            font.setPointSizeF(op.font.points * box.height() / lineHeight);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        // Wrapped within the box and cut at its bottom.
         painter.save();
-        painter.setClipRect(box);
-        painter.drawText(box.adjusted(textInset * scale, 0, -textInset * scale, 0),
-                         flags(op.align) | Qt::TextWordWrap, op.text);
+        painter.setClipRect(device(op.box));
+        FittedText(op).draw(painter, scale);
         painter.restore();
-    }
-
-    static int flags(Align align) {
-        int result = 0;
-        switch (align.horizontal) {
-        case HAlign::Left:
-            result |= Qt::AlignLeft;
-            break;
-        case HAlign::Centre:
-            result |= Qt::AlignHCenter;
-            break;
-        case HAlign::Right:
-            result |= Qt::AlignRight;
-            break;
-        case HAlign::Justify:
-            result |= Qt::AlignJustify;
-            break;
-        }
-        switch (align.vertical) {
-        case VAlign::Top:
-            return result | Qt::AlignTop;
-        case VAlign::Middle:
-            return result | Qt::AlignVCenter;
-        case VAlign::Bottom:
-            return result | Qt::AlignBottom;
-        }
-        return result;
     }
 
     void paintPicture(const DrawOp& op) {

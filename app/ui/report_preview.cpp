@@ -3,7 +3,9 @@
 #include "app/ui/report_painter.h"
 #include "app/ui/report_pdf.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -86,7 +88,19 @@ void ReportPreviewDialog::exportPdf() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт в PDF"),
                                                       QString(), QStringLiteral("PDF (*.pdf)"),
                                                       nullptr, QFileDialog::DontConfirmOverwrite);
-    if (!path.isEmpty()) exportPdfTo(path);
+    if (!path.isEmpty()) exportPdfAs(path);
+}
+
+void ReportPreviewDialog::exportPdfAs(const QString& typed) {
+    // The file dialog offers no overwrite question of its own: it would ask about the name as
+    // typed, before ".pdf" is added.
+    QString path = typed;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) &&
+        boxes.askYesNo(QStringLiteral("Файл %1 уже существует. Заменить его?")
+                           .arg(QDir::toNativeSeparators(path))) != MsgButton::Yes)
+        return;
+    exportPdfTo(path);
 }
 
 void ReportPreviewDialog::exportPdfTo(const QString& path) {

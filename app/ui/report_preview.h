@@ -16,8 +16,11 @@ public:
                         MessageBoxes& boxes, QWidget* parent = nullptr);
 
     void print();
-    // Asks for the file name; an existing file is replaced without asking.
+    // Asks for the file name, then exportPdfAs.
     void exportPdf();
+    // A name without ".pdf" gets it; an existing file is replaced only when the cashier agrees.
+    void exportPdfAs(const QString& typed);
+    // Writes the file as named, replacing what is there.
     void exportPdfTo(const QString& path);
 
 private:

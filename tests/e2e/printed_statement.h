@@ -8,27 +8,13 @@
 #include "app/printing/statement_window_source.h"
 #include "app/ui/report_preview.h"
 #include "tests/main_window/grid_fixture.h"
+#include "tests/support/qt_application_environment.h"
 #include "tests/support/qt_print.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <memory>
 #include <vector>
-
-// Fonts, the preview dialog and the PDF writer need the application.
-class QtApplicationEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "korvane_e2e";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { application.reset(); }
-
-private:
-    std::unique_ptr<QApplication> application;
-};
 
 // The preview the cashier sees, used as the cashier does: "Экспорт в PDF" to a file. It keeps
 // what it was shown and when, so the caller can check the pages and time the steps.

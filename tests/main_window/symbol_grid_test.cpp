@@ -167,6 +167,25 @@ TEST_F(GridTest, ADeclaredAmountOpensItsEmptyGroup) {
     EXPECT_EQ(boxes.errors, QStringList{});
 }
 
+// The cashier counts 10,000.00, gives revenue 8,000.00 of it (the document sum turns red), then
+// declares 2,000.00 of БПА: the groups add up to the document sum and the flag goes.
+TEST_F(GridTest, ADeclaredAmountThatCompletesTheGroupsClearsTheDocumentSumFlag) {
+    TForm1& form = startWith(allGroupsEntry());
+    enter(*form.NCount[0], "2");
+    ASSERT_EQ(form.sumPV.text(), "10,000.00");
+    ASSERT_EQ(form.SSum[0]->text(), "10,000.00");
+    enter(*form.SSum[0], "8,000.00");
+    enter(form.SumV, "8000");
+    EXPECT_EQ(form.sumPV.colour, clRed);
+    EXPECT_EQ(form.sumPV.hint, "Сумма документа не равна сумме с разбивкой по СКП!");
+
+    enter(form.SumBPA, "2000");
+    EXPECT_EQ(form.SSum[3]->text(), "2,000.00");
+    EXPECT_EQ(form.sumPV.colour, clBtnFace);
+    EXPECT_EQ(form.sumPV.hint, "");
+    EXPECT_TRUE(warnings().isEmpty());
+}
+
 TEST_F(GridTest, LeavingAnAmountNormalisesItAndRefreshesItsGroup) {
     TForm1& form = startWith(allGroupsEntry());
     form.sumPV.setText("300.00");

@@ -82,11 +82,13 @@ TEST_F(ReportLayout, TitleBlockItemsSitAtTheirPlaceOnEachCustomerForm) {
         EXPECT_BOX(text(p, "Код формы\nдокумента по ОКУД"), left + 151, top + 5, 37, 10);
         EXPECT_BOX(text(p, "045712"), left + 105.5, top + 21, 30, 5);
         EXPECT_BOX(text(p, "05.03.2016"), left + 65, top + 30, 35, 5);
-        EXPECT_BOX(text(p, "Пункт инкассации"), left + 13, top + 44, 72, 5);
+        // Below the barcode's slot; its underline stays at 49.
+        EXPECT_BOX(text(p, "Пункт инкассации"), left + 13, top + 45, 72, 4);
         EXPECT_BOX(text(p, "1,500-00(RUB)"), left + 137, top + 43, 51, 10.7);
         const DrawOp words = text(p, "Сумма прописью  Одна тысяча пятьсот рублей 00 копеек\n"
                                      "Источник поступления:  Выручка-1,200-00,  Платежи-300-00");
-        EXPECT_BOX(words, left, top + 95.1, 188, 21);
+        // Left of the symbol table, never over its rows.
+        EXPECT_BOX(words, left, top + 95.1, 136, 21);
         EXPECT_EQ(words.align.horizontal, HAlign::Left);
         EXPECT_EQ(words.align.vertical, VAlign::Top);
         const DrawOp bag = text(p, "Сумка №");
@@ -115,7 +117,7 @@ TEST_F(ReportLayout, FramesAreDrawnOnTheirSidesWithTheirWeight) {
         EXPECT_EQ(lines.front().weight, LineWeight::Thick);
     }
     // [PinName]: a thin bottom line only.
-    const QRectF pin(left + 13, top + 44, 72, 5);
+    const QRectF pin(left + 13, top + 45, 72, 4);
     const QList<DrawOp> bottom = linesAlong(p, QRectF(pin.bottomLeft(), pin.bottomRight()));
     ASSERT_EQ(bottom.size(), 1);
     EXPECT_EQ(bottom.front().weight, LineWeight::Thin);
@@ -156,7 +158,7 @@ TEST_F(ReportLayout, CashInventoryFollowsTheTitleAndEndsWithTheAct) {
     EXPECT_EQ(texts(p, "шт.").size(), 8);
     const double act = rows + 15 * 4.5;
     EXPECT_BOX(text(p, "Акт вскрытия сумки и пересчета вложенных наличных денег "), left, act + 0.7,
-               108, 3.3);
+               108, 3.2);
     EXPECT_BOX(text(p, "Иванов И. И."), left + 161, act + 51, 27, 4);
 }
 
@@ -182,7 +184,7 @@ TEST_F(ReportLayout, WaybillAndReceiptPlaceTheirBlocks) {
     const LaidOutPage& receipt = page(pages, "Page3");
     EXPECT_TRUE(hasTextAt(receipt, "б/н", {left + 46, lower + 7.3, 29, 5}));
     EXPECT_BOX(text(receipt, "Акт вскрытия сумки и пересчета вложенных наличных денег "), left,
-               lower + 44 + 0.7, 108, 3.3);
+               lower + 44 + 0.7, 108, 3.2);
     EXPECT_TRUE(texts(receipt, "Опись сдаваемых наличных денег").isEmpty());
 }
 
@@ -226,7 +228,7 @@ TEST_F(ReportLayout, AgentSetsShowTheirOwnAccount) {
     EXPECT_BOX(text(bpa, "16"), left + 137, top + 43 + 26.7, 8, 5);
     EXPECT_BOX(text(bpa, "Сумма прописью  Триста рублей 00 копеек\n"
                          "Источник поступления:  Платежи-300-00"),
-               left, top + 95.1, 188, 21);
+               left, top + 95.1, 136, 21);
     // The БПА inventory lists the pieces of the split, after the client's signature.
     EXPECT_TRUE(
         hasTextAt(bpa, "3", {left + 53, top + titleHeight + 8.5 + 20.5 + 3 * 4.5, 55, 4.5}));

@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -151,8 +153,8 @@ TEST_F(RealKeysTest, TabOutOfTheBagFieldRefusesABagOutsideTheList) {
     EXPECT_EQ(edit(window().FNBag).text(), QStringLiteral("Z8"));
 }
 
-// Disabled while the binder lets a refused Tab through to the line edit, which moves the focus
-// and runs the refused exit a second time: the cashier sees the box twice.
+// A refused Tab must not reach the line edit too: the focus would move and the refused exit run
+// a second time, and the cashier would see the box twice.
 TEST_F(RealKeysTest, TabOutOfARefusedBagFieldShowsOneBox) {
     start(bagSettings());
     QTest::keyClicks(focused(), QStringLiteral("Z8"));
@@ -247,6 +249,81 @@ TEST_F(RealKeysTest, TheDataFileChosenWithKeysRetitlesAndRefillsTheWindow) {
               QStringLiteral("Препроводительная ведомость Korvane(2)"));
     EXPECT_NE(edit(window().pinShifr).text(), firstShifr);
     EXPECT_EQ(edit(window().pinShifr).text(), window().pinShifr.text());
+}
+
+} // namespace
+
+namespace {
+
+// The tool tip the window shows when the mouse rests on the widget.
+QString toolTipShownOver(QWidget& widget) {
+    QHelpEvent hover(QEvent::ToolTip, widget.rect().center(),
+                     widget.mapToGlobal(widget.rect().center()));
+    QApplication::sendEvent(&widget, &hover);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+// The first click into a declared amount selects it all, so typing replaces "0.00"; a second
+// click in the field places the caret; after leaving the field, the first click selects again.
+TEST_F(RealKeysTest, FirstClickIntoADeclaredAmountSelectsItWhole) {
+    start();
+    for (const Control* amount : {&window().SumV, &window().SumBPA, &window().SumPA}) {
+        SCOPED_TRACE(amount->name().toStdString());
+        QLineEdit& field = edit(*amount);
+        ASSERT_TRUE(field.isVisible() && field.isEnabled());
+        clickInto(*amount);
+        EXPECT_EQ(field.selectedText(), QStringLiteral("0.00"));
+        QTest::keyClicks(focused(), QStringLiteral("25"));
+        EXPECT_EQ(field.text(), QStringLiteral("25"));
+
+        QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(2, field.height() / 2));
+        EXPECT_FALSE(field.hasSelectedText());
+        press(Qt::Key_Tab);
+        EXPECT_EQ(field.text(), QStringLiteral("25.00"));
+
+        clickInto(*amount);
+        EXPECT_EQ(field.selectedText(), QStringLiteral("25.00"));
+        press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+// A sum shown in red says why when the mouse rests on it, and says nothing once it agrees.
+TEST_F(RealKeysTest, ARedSumShowsItsMismatchAsToolTip) {
+    start();
+    // 100.00 declared for revenue fills the first revenue row; the row then says 60.00.
+    clickInto(window().SumV);
+    typeOver(QStringLiteral("100"));
+    press(Qt::Key_Tab);
+    clickInto(*window().SSum[0]);
+    typeOver(QStringLiteral("60"));
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(toolTipShownOver(edit(window().SumV)),
+              QStringLiteral("Сумма Выручки не равна сумме с разбивкой Выручки по СКП!"));
+    // No cash counted, yet 60.00 by symbol.
+    EXPECT_EQ(toolTipShownOver(edit(window().sumPV)),
+              QStringLiteral("Сумма документа не равна сумме с разбивкой по СКП!"));
+    const QColor red = edit(window().SumV).palette().color(QPalette::Text);
+    EXPECT_EQ(red, QColor(Qt::red));
+
+    // 100.00 declared for БПА, then its row changed to 40.00.
+    clickInto(window().SumBPA);
+    typeOver(QStringLiteral("100"));
+    press(Qt::Key_Tab);
+    clickInto(*window().SSum[3]);
+    typeOver(QStringLiteral("40"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(toolTipShownOver(edit(window().SumBPA)),
+              QStringLiteral("Сумма БПА не равна сумме с разбивкой БПА по СКП!"));
+
+    // The revenue amount corrected to its row: no tip any more.
+    clickInto(window().SumV);
+    typeOver(QStringLiteral("60"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(toolTipShownOver(edit(window().SumV)), QString());
 }
 
 } // namespace

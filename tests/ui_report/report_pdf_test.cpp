@@ -2,6 +2,7 @@
 #include "app/ui/report_painter.h"
 #include "app/ui/report_pdf.h"
 #include "tests/printing/statement_fixture.h"
+#include "tests/support/qt_application_environment.h"
 #include "tests/support/qt_print.h"
 
 #include <QApplication>
@@ -66,21 +67,6 @@ QList<Word> find(const QList<Word>& words, const QString& text) {
         if (w.text == text) found += w;
     return found;
 }
-
-// Fonts and the PDF writer need the application.
-class QtApplicationEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "korvane_report_ui_tests";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { application.reset(); }
-
-private:
-    std::unique_ptr<QApplication> application;
-};
 
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

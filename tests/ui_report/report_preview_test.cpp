@@ -5,6 +5,7 @@
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -42,6 +43,52 @@ TEST(ReportPreview, QuickExportReplacesTheFileWithoutAsking) {
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+}
+
+// The name the cashier types in the file dialog: ".pdf" is added when missing, and a file that
+// is already there is replaced only after a "yes".
+TEST(ReportPreview, ExportNamesThePdfAndAsksBeforeReplacingAFile) {
+    const struct {
+        const char* typed;
+        const char* written;
+        bool exists;
+        MsgButton answer;
+        bool replaced;
+    } cases[] = {
+        {"statement", "statement.pdf", false, MsgButton::Yes, true},
+        {"statement.pdf", "statement.pdf", false, MsgButton::Yes, true},
+        {"Statement.PDF", "Statement.PDF", false, MsgButton::Yes, true},
+        {"statement.txt", "statement.txt.pdf", false, MsgButton::Yes, true},
+        {"statement", "statement.pdf", true, MsgButton::No, false},
+        {"statement", "statement.pdf", true, MsgButton::Yes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.exists ? " over an old file" : ""));
+        QTemporaryDir dir;
+        const QString written = dir.filePath(c.written);
+        if (c.exists) {
+            QFile old(written);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ScriptedMessageBoxes boxes;
+        boxes.answers = {c.answer};
+        ReportPreviewDialog preview(labelPage(), {}, boxes);
+        preview.exportPdfAs(dir.filePath(c.typed));
+
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.written});
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().startsWith("%PDF"), c.replaced);
+        if (c.exists) {
+            ASSERT_EQ(boxes.boxes.size(), 1);
+            EXPECT_EQ(boxes.boxes.front().caption, "Подтверждение");
+            EXPECT_EQ(boxes.boxes.front().text,
+                      QStringLiteral("Файл %1 уже существует. Заменить его?").arg(written));
+        } else {
+            EXPECT_TRUE(boxes.boxes.isEmpty());
+        }
+    }
 }
 
 TEST(ReportPreview, ExportThatCannotWriteSaysSo) {
