@@ -9,6 +9,7 @@
 #include "lumetra/encoder/tazt_coder.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/message/registered_documents.h"
+#include "lumetra/platform/platform.h"
 #include "lumetra/printing/print_size_search.h"
 #include "lumetra/printing/raster_painting.h"
 
@@ -23,7 +24,7 @@ constexpr int32_t kPrintSizeMoreSymbols = 7;
 struct Request {
     LumxRaster* raster;
     const char* message;
-    const char* traceFolder;
+    const LumxHostChar* traceFolder;
 };
 
 // Prepares the message, searches within the limits and paints the result at `scale`; `count`
@@ -37,8 +38,9 @@ int32_t SearchAndPaint(const Request& request, SearchLimits limits, int scale, i
     // A prepared message always names a registered type.
     const TDocManager& types = DocumentTypes();
     const char mode = types.entries()[static_cast<size_t>(types.IndexOf(fields.id))].mode;
-    const SearchResult found = SearchPrintSize(fields.bytes, fields.id, mode, limits,
-                                               request.traceFolder ? request.traceFolder : "");
+    const SearchResult found =
+        SearchPrintSize(fields.bytes, fields.id, mode, limits,
+                        platform::NameFromHost(request.traceFolder).value_or(std::string()));
     if (count) *count = found.count;
     if (found.result != LUMX_OK) return found.result;
     if (size) {
@@ -59,8 +61,8 @@ using namespace lumetra;
 
 extern "C" {
 
-int32_t PrintSize(LumxRaster* raster, const char* message, int32_t maxSize, int32_t moduleSize,
-                  const char* traceFolder) {
+int32_t LUMX_API PrintSize(LumxRaster* raster, const char* message, int32_t maxSize,
+                           int32_t moduleSize, const LumxHostChar* traceFolder) {
     ClearRaster(raster);
     return Guarded([&]() -> int32_t {
         if (MessageText(message).empty()) return LUMX_NO_DATA;
@@ -71,9 +73,9 @@ int32_t PrintSize(LumxRaster* raster, const char* message, int32_t maxSize, int3
     });
 }
 
-int32_t PrintSizeEx(LumxRaster* raster, const char* message, int32_t firstLayers,
-                    int32_t moreLayers, int32_t firstCount, int32_t moreCount, int32_t* size,
-                    int32_t* count, const char* traceFolder) {
+int32_t LUMX_API PrintSizeEx(LumxRaster* raster, const char* message, int32_t firstLayers,
+                             int32_t moreLayers, int32_t firstCount, int32_t moreCount,
+                             int32_t* size, int32_t* count, const LumxHostChar* traceFolder) {
     ClearRaster(raster);
     if (count) *count = 0;
     if (size) size[0] = size[1] = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "lumetra/output/module_matrix.h"
 #include "lumetra/api/lumetra.h"
+#include "lumetra/output/module_matrix.h"
 
 namespace lumetra {
 
