@@ -30,26 +30,16 @@ struct EncodeCase {
 };
 
 inline constexpr std::array<EncodeCase, 20> kEncodeCases = {{
-    {0, ".bmp", 0, 1, 1, 0, Route::kStrA},
-    {1, ".bmp", 23, 1, 4, 1, Route::kStrW},
-    {2, ".BMP", 0, 2, 2, 0, Route::kFileW},
-    {0, ".tif", 0, 1, 1, 0, Route::kStrW},
-    {3, ".tiff", 50, 1, 3, 1, Route::kFileA},
-    {1, ".Tif", 0, 3, 2, 0, Route::kStr},
-    {0, ".gif", 0, 1, 1, 0, Route::kStrA},
-    {2, ".gif", 10, 1, 3, 1, Route::kFile},
-    {3, ".gif", 0, 2, 2, 0, Route::kStrW},
-    {0, ".emf", 0, 1, 0, 0, Route::kStrA},
-    {1, ".emf", 0, 1, 1, 1, Route::kFileW},
-    {3, ".emf", 0, 2, 4, 0, Route::kStrW},
-    {0, ".wmf", 0, 1, 0, 1, Route::kStrW},
-    {2, ".wmf", 0, 1, 2, 0, Route::kFileA},
-    {3, ".wmf", 0, 2, 8, 0, Route::kStrA},
-    {0, ".bmp", 205, 1, 2, 0, Route::kStrA},
-    {0, ".tif", 104, 1, 1, 0, Route::kStrW},
-    {1, ".gif", 232, 1, 1, 0, Route::kStrA},
-    {3, ".bmp", 0, 3, 8, 1, Route::kStrW},
-    {2, ".tif", 90, 1, 1, 0, Route::kStrA},
+    {0, ".bmp", 0, 1, 1, 0, Route::kStrA},    {1, ".bmp", 23, 1, 4, 1, Route::kStrW},
+    {2, ".BMP", 0, 2, 2, 0, Route::kFileW},   {0, ".tif", 0, 1, 1, 0, Route::kStrW},
+    {3, ".tiff", 50, 1, 3, 1, Route::kFileA}, {1, ".Tif", 0, 3, 2, 0, Route::kStr},
+    {0, ".gif", 0, 1, 1, 0, Route::kStrA},    {2, ".gif", 10, 1, 3, 1, Route::kFile},
+    {3, ".gif", 0, 2, 2, 0, Route::kStrW},    {0, ".emf", 0, 1, 0, 0, Route::kStrA},
+    {1, ".emf", 0, 1, 1, 1, Route::kFileW},   {3, ".emf", 0, 2, 4, 0, Route::kStrW},
+    {0, ".wmf", 0, 1, 0, 1, Route::kStrW},    {2, ".wmf", 0, 1, 2, 0, Route::kFileA},
+    {3, ".wmf", 0, 2, 8, 0, Route::kStrA},    {0, ".bmp", 205, 1, 2, 0, Route::kStrA},
+    {0, ".tif", 104, 1, 1, 0, Route::kStrW},  {1, ".gif", 232, 1, 1, 0, Route::kStrA},
+    {3, ".bmp", 0, 3, 8, 1, Route::kStrW},    {2, ".tif", 90, 1, 1, 0, Route::kStrA},
 }};
 
 inline std::string EncodeFile(size_t index, const char* extension) {

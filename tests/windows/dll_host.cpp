@@ -2,10 +2,10 @@
 // binds every export by name and by ordinal and calls them. Run under wine by the Linux tests,
 // in a folder holding the messages; it leaves there the files and pictures it got for the Linux
 // side to compare, and checks on its own what only Windows can see.
-#include <windows.h>
 #include <ole2.h>
-#include <olectl.h>
 #include <oleauto.h>
+#include <olectl.h>
+#include <windows.h>
 
 #include <cstdarg>
 #include <cstdint>
@@ -44,16 +44,14 @@ using GetErrorStringWFn = int32_t(__stdcall*)(int32_t, int32_t, wchar_t*, int32_
 using GetErrorStringAFn = int32_t(__stdcall*)(int32_t, int32_t, char*, int32_t*);
 using PictureFn = int32_t(__stdcall*)(const char*, IPictureDisp**, int32_t, int32_t, int32_t,
                                       int32_t);
-using StrWFn = int32_t(__stdcall*)(const char*, const wchar_t*, int32_t, int32_t, int32_t,
-                                   int32_t);
+using StrWFn = int32_t(__stdcall*)(const char*, const wchar_t*, int32_t, int32_t, int32_t, int32_t);
 using StrAFn = int32_t(__stdcall*)(const char*, const char*, int32_t, int32_t, int32_t, int32_t);
 using FileWFn = int32_t(__stdcall*)(const wchar_t*, const wchar_t*, int32_t, int32_t, int32_t,
                                     int32_t);
 using FileAFn = int32_t(__stdcall*)(const char*, const char*, int32_t, int32_t, int32_t, int32_t);
 using PrintCodeFn = void(__stdcall*)(VARIANT*, const char*, const uint8_t*);
 using DelCodeFn = int32_t(__stdcall*)(VARIANT);
-using PrintSizeFn = int32_t(__stdcall*)(LumxRaster*, const char*, int32_t, int32_t,
-                                        const wchar_t*);
+using PrintSizeFn = int32_t(__stdcall*)(LumxRaster*, const char*, int32_t, int32_t, const wchar_t*);
 using PrintSizeExFn = int32_t(__stdcall*)(LumxRaster*, const char*, int32_t, int32_t, int32_t,
                                           int32_t, int32_t*, int32_t*, const wchar_t*);
 
@@ -63,11 +61,21 @@ struct Export {
 };
 
 constexpr Export kExports[] = {
-    {"Lumx_GetVersion", 1},   {"Lumx_EnCode_IPictureDisp", 2}, {"Lumx_GetErrorString", 3},
-    {"Lumx_GetErrorStringW", 4}, {"Lumx_GetErrorStringA", 5}, {"Lumx_EnCode_File", 6},
-    {"Lumx_EnCode_FileW", 7}, {"Lumx_EnCode_FileA", 8},      {"Lumx_EnCode_Str", 9},
-    {"Lumx_EnCode_StrW", 10}, {"Lumx_EnCode_StrA", 11},      {"PrintCode", 12},
-    {"DelCode", 13},          {"PrintSize", 14},             {"PrintSizeEx", 15},
+    {"Lumx_GetVersion", 1},
+    {"Lumx_EnCode_IPictureDisp", 2},
+    {"Lumx_GetErrorString", 3},
+    {"Lumx_GetErrorStringW", 4},
+    {"Lumx_GetErrorStringA", 5},
+    {"Lumx_EnCode_File", 6},
+    {"Lumx_EnCode_FileW", 7},
+    {"Lumx_EnCode_FileA", 8},
+    {"Lumx_EnCode_Str", 9},
+    {"Lumx_EnCode_StrW", 10},
+    {"Lumx_EnCode_StrA", 11},
+    {"PrintCode", 12},
+    {"DelCode", 13},
+    {"PrintSize", 14},
+    {"PrintSizeEx", 15},
 };
 
 struct Library {
@@ -124,7 +132,8 @@ void CheckExports(const Library& lib) {
     Check(nt->FileHeader.Machine == IMAGE_FILE_MACHINE_I386, "a 32-bit x86 DLL");
     const IMAGE_DATA_DIRECTORY& directory =
         nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
-    const auto exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
+    const auto exports =
+        reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
     Check(exports->Base == 1 && exports->NumberOfFunctions == 15 && exports->NumberOfNames == 15,
           "15 exports from ordinal 1, each with a name (base %lu, %lu functions, %lu names)",
           exports->Base, exports->NumberOfFunctions, exports->NumberOfNames);
@@ -143,7 +152,8 @@ void TextOf(Fn fn, int32_t code, std::string& out, const char* name) {
     // Exactly the length: the text without a terminator.
     Check(fn(code, length, buffer.data(), &length) == 0 && buffer.back() == Char('#'),
           "%s(%d) fills an exact buffer without a terminator", name, code);
-    Check(fn(code, static_cast<int32_t>(buffer.size() * sizeof(Char)), buffer.data(), &length) == 0 &&
+    Check(fn(code, static_cast<int32_t>(buffer.size() * sizeof(Char)), buffer.data(), &length) ==
+                  0 &&
               buffer.back() == Char(0),
           "%s(%d) terminates a larger buffer", name, code);
     out += std::to_string(code) + "\t" +
@@ -167,7 +177,8 @@ void CheckTexts(const Library& lib) {
     std::ofstream("version.txt", std::ios::binary) << std::string(buffer.data(), length);
     Check(lib.errorStringA(28, 99, buffer.data(), &length) == 0 && buffer[length] == 0,
           "Lumx_GetErrorStringA(28, 99)");
-    Check(lib.getVersion(0, nullptr, nullptr) == 10 && lib.errorStringA(0, 5, nullptr, nullptr) == 10,
+    Check(lib.getVersion(0, nullptr, nullptr) == 10 &&
+              lib.errorStringA(0, 5, nullptr, nullptr) == 10,
           "null buffer and length");
 }
 
@@ -176,17 +187,23 @@ int32_t Encode(const Library& lib, const EncodeCase& c, const std::string& out) 
     const std::string in = MessageFile(c.message);
     switch (c.route) {
     case Route::kStrA:
-        return lib.strA(message.c_str(), out.c_str(), c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        return lib.strA(message.c_str(), out.c_str(), c.sizeMode, c.symbolCount, c.moduleSize,
+                        c.rotate);
     case Route::kStrW:
-        return lib.strW(message.c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        return lib.strW(message.c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount, c.moduleSize,
+                        c.rotate);
     case Route::kStr:
-        return lib.str(message.c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        return lib.str(message.c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount, c.moduleSize,
+                       c.rotate);
     case Route::kFileA:
-        return lib.fileA(in.c_str(), out.c_str(), c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        return lib.fileA(in.c_str(), out.c_str(), c.sizeMode, c.symbolCount, c.moduleSize,
+                         c.rotate);
     case Route::kFileW:
-        return lib.fileW(Wide(in).c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        return lib.fileW(Wide(in).c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount,
+                         c.moduleSize, c.rotate);
     case Route::kFile:
-        return lib.file(Wide(in).c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        return lib.file(Wide(in).c_str(), Wide(out).c_str(), c.sizeMode, c.symbolCount,
+                        c.moduleSize, c.rotate);
     }
     return -1;
 }
@@ -194,7 +211,8 @@ int32_t Encode(const Library& lib, const EncodeCase& c, const std::string& out) 
 // The picture's bitmap as GDI gives it, as a PBM (1 = black).
 bool SavePicture(IPictureDisp* disp, const std::string& name) {
     IPicture* picture = nullptr;
-    if (FAILED(disp->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&picture)))) return false;
+    if (FAILED(disp->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&picture))))
+        return false;
     SHORT type = 0;
     OLE_HANDLE handle = 0;
     const bool ok = SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP &&
@@ -222,7 +240,8 @@ bool SavePicture(IPictureDisp* disp, const std::string& name) {
     ReleaseDC(nullptr, screen);
     if (got != info.bmHeight) return false;
     const bool zeroIsBlack = dib.colours[0].rgbRed == 0;
-    std::string pbm = "P4\n" + std::to_string(info.bmWidth) + " " + std::to_string(info.bmHeight) + "\n";
+    std::string pbm =
+        "P4\n" + std::to_string(info.bmWidth) + " " + std::to_string(info.bmHeight) + "\n";
     const int pbmStride = (info.bmWidth + 7) / 8;
     for (int y = 0; y < info.bmHeight; ++y)
         for (int x = 0; x < pbmStride; ++x) {
@@ -238,18 +257,21 @@ bool SavePicture(IPictureDisp* disp, const std::string& name) {
 void EncodeAll(const Library& lib, std::string& results) {
     for (size_t i = 0; i < kEncodeCases.size(); ++i) {
         const std::string out = EncodeFile(i, kEncodeCases[i].extension);
-        results += "case " + std::to_string(i) + " " + std::to_string(Encode(lib, kEncodeCases[i], out)) + "\n";
+        results += "case " + std::to_string(i) + " " +
+                   std::to_string(Encode(lib, kEncodeCases[i], out)) + "\n";
     }
     for (size_t i = 0; i < kPictureCases.size(); ++i) {
         const PictureCase& c = kPictureCases[i];
         const std::string message = ReadFile(MessageFile(c.message));
         IPictureDisp* picture = reinterpret_cast<IPictureDisp*>(1);
-        const int32_t result =
-            lib.picture(message.c_str(), &picture, c.sizeMode, c.symbolCount, c.moduleSize, c.rotate);
+        const int32_t result = lib.picture(message.c_str(), &picture, c.sizeMode, c.symbolCount,
+                                           c.moduleSize, c.rotate);
         results += "picture " + std::to_string(i) + " " + std::to_string(result) + "\n";
-        Check((result == 0) == (picture != nullptr), "picture %zu: a picture exactly on success", i);
+        Check((result == 0) == (picture != nullptr), "picture %zu: a picture exactly on success",
+              i);
         if (!picture) continue;
-        Check(SavePicture(picture, PictureFile(i)), "picture %zu: a monochrome bitmap through GDI", i);
+        Check(SavePicture(picture, PictureFile(i)), "picture %zu: a monochrome bitmap through GDI",
+              i);
         // The caller held the only reference.
         Check(picture->Release() == 0, "picture %zu: one reference for the caller", i);
     }
@@ -259,7 +281,8 @@ void EncodeAll(const Library& lib, std::string& results) {
 void CheckBadInput(const Library& lib) {
     const std::string message = ReadFile(MessageFile(0));
     IPictureDisp* picture = reinterpret_cast<IPictureDisp*>(1);
-    Check(lib.picture(nullptr, &picture, 0, 1, 2, 0) == 27 && !picture, "no message: 27, no picture");
+    Check(lib.picture(nullptr, &picture, 0, 1, 2, 0) == 27 && !picture,
+          "no message: 27, no picture");
     Check(lib.picture("", &picture, 0, 1, 2, 0) == 27 && !picture, "empty message: 27");
     Check(lib.picture(message.c_str(), nullptr, 0, 1, 2, 0) == 25, "no picture pointer: 25");
     Check(lib.picture("Quillon99\r\nA=1\r\n", &picture, 0, 1, 2, 0) == 15 && !picture,
@@ -342,7 +365,8 @@ void CheckOleFailure(const Library& lib) {
     OleInitialize(nullptr);
     IPictureDisp* picture = nullptr;
     const std::string message = ReadFile(MessageFile(0));
-    Check(lib.picture(message.c_str(), &picture, 0, 1, 2, 0) == 0 && picture, "picture in an OLE thread");
+    Check(lib.picture(message.c_str(), &picture, 0, 1, 2, 0) == 0 && picture,
+          "picture in an OLE thread");
     if (picture) picture->Release();
     Check(OleInitialize(nullptr) == S_FALSE, "the caller's OLE stays initialised");
     OleUninitialize();
@@ -378,9 +402,12 @@ void CheckPrintExports(const Library& lib) {
     LumxRaster raster{pixels.data(), static_cast<int32_t>(pixels.size()), 0, 0};
     CreateDirectoryW(L"trace", nullptr);
     const int32_t result = lib.printSize(&raster, message.c_str(), 250, 5, L"trace");
-    Check(result == 0 && raster.width > 0 && raster.width % 5 == 0, "PrintSize paints (%d)", result);
-    std::string pgm = "P5\n" + std::to_string(raster.width) + " " + std::to_string(raster.height) + "\n255\n";
-    pgm.append(reinterpret_cast<const char*>(pixels.data()), static_cast<size_t>(raster.width) * raster.height);
+    Check(result == 0 && raster.width > 0 && raster.width % 5 == 0, "PrintSize paints (%d)",
+          result);
+    std::string pgm =
+        "P5\n" + std::to_string(raster.width) + " " + std::to_string(raster.height) + "\n255\n";
+    pgm.append(reinterpret_cast<const char*>(pixels.data()),
+               static_cast<size_t>(raster.width) * raster.height);
     std::ofstream("print_size.pgm", std::ios::binary) << pgm;
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(L"trace\\*.tmp", &found);
@@ -395,7 +422,8 @@ void CheckPrintExports(const Library& lib) {
               size[0] >= 19 && raster.width == size[0],
           "PrintSizeEx paints the smallest full-range size");
     Check(lib.printSize(&raster, "", 250, 5, nullptr) == 30, "PrintSize of nothing: 30");
-    Check(lib.printSize(nullptr, message.c_str(), 250, 5, nullptr) == 25, "PrintSize without raster: 25");
+    Check(lib.printSize(nullptr, message.c_str(), 250, 5, nullptr) == 25,
+          "PrintSize without raster: 25");
 }
 
 } // namespace

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[1]) + "/";
     std::mt19937 random(14);
     for (int message = 0; message < windows_test::kMessageCount; ++message) {
-        const std::string text = message == 0 ? test::ExampleStatement() : test::RandomStatement(random);
+        const std::string text =
+            message == 0 ? test::ExampleStatement() : test::RandomStatement(random);
         std::ofstream(folder + windows_test::MessageFile(message), std::ios::binary) << text;
     }
     // More than 26 symbols of 32 layers hold however it is coded: each line is a field of its
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::ofstream(folder + "message_huge.txt", std::ios::binary) << huge;
     // One byte more than the file exports read.
     std::ofstream(folder + "message_oversized.txt", std::ios::binary)
-        << "Ostrel13\r\n" << std::string(kMaxMessageFileBytes - 9, ';');
+        << "Ostrel13\r\n"
+        << std::string(kMaxMessageFileBytes - 9, ';');
     return 0;
 }
