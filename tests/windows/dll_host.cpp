@@ -426,9 +426,58 @@ void CheckPrintExports(const Library& lib) {
           "PrintSize without raster: 25");
 }
 
+int CountLeftovers() {
+    int count = 0;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(L"killed\\*", &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do {
+        const std::wstring name = found.cFileName;
+        count += name != L"." && name != L".." && name != L"code.tif";
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return count;
+}
+
+// Image writes killed midway (a copy of this program writing in a loop, ended by
+// TerminateProcess): no name but the target's, once the next write has run.
+void CheckKilledWrites(const Library& lib) {
+    CreateDirectoryW(L"killed", nullptr);
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" write-loop";
+    int killed = 0;
+    for (int round = 0; round < 20; ++round) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process))
+            break;
+        Sleep(static_cast<DWORD>(100 + round * 37 % 200));
+        killed += TerminateProcess(process.hProcess, 9) != 0;
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    const int leftovers = CountLeftovers();
+    const std::string message = ReadFile(MessageFile(0));
+    Check(lib.strA(message.c_str(), "killed\\code.tif", 0, 1, 1, 0) == 0 && CountLeftovers() == 0,
+          "killed writes: %d of 20 killed, %d names left before the next write, none after it",
+          killed, leftovers);
+    std::printf("killed writes: %d killed, %d left a name until the next write\n", killed,
+                leftovers);
+}
+
+// The child of CheckKilledWrites: writes a large image again and again until it is killed.
+int WriteLoop(const Library& lib) {
+    const std::string message = ReadFile(MessageFile(3));
+    for (;;) lib.strA(message.c_str(), "killed\\code.tif", 0, 1, 40, 0);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Check(GetACP() == 1251, "the ANSI code page is 1251 (got %u)", GetACP());
     Library lib;
     lib.module = LoadLibraryA("Lumetra.DLL");
@@ -452,6 +501,7 @@ int main() {
     lib.printSize = Bind<PrintSizeFn>(lib.module, "PrintSize");
     lib.printSizeEx = Bind<PrintSizeExFn>(lib.module, "PrintSizeEx");
 
+    if (argc == 2 && std::string(argv[1]) == "write-loop") return WriteLoop(lib);
     CheckExports(lib);
     CheckTexts(lib);
     std::string results;
@@ -460,6 +510,7 @@ int main() {
     CheckBadInput(lib);
     CheckOleFailure(lib);
     CheckPrintExports(lib);
+    CheckKilledWrites(lib);
     FreeLibrary(lib.module);
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
