@@ -159,20 +159,29 @@ int32_t LUMX_API Lumx_EnCode_IPictureDisp(const char* message, LumxPicture** pic
 /* Exports for report generators that place a barcode on a printed page. Messages are 8-bit
    text as for the other exports. */
 
-/* A caller's 8-bit grey raster that PrintSize and PrintSizeEx paint the symbol into: one byte
-   per pixel, rows top first, each row `width` bytes, 0 for black and 255 for white. The caller
-   sets pixels and capacity (bytes there); the painting sets width and height. When the symbol
-   needs more than capacity bytes, width and height are still set, nothing is painted and the
-   result is 10, so the caller can retry with a larger raster. The same on Windows, where the
-   interface's first hosts passed an object of their own class library: an 8-bit DIB with a grey
-   palette shows the raster directly when width is a multiple of 4 (rows of whole 32-bit words);
-   otherwise copy the rows into the DIB's padded rows (see the README). */
+/* A caller's 8-bit grey raster that PrintSize and PrintSizeEx paint the symbol into on Linux:
+   one byte per pixel, rows top first, each row `width` bytes, 0 for black and 255 for white. The
+   caller sets pixels and capacity (bytes there); the painting sets width and height. When the
+   symbol needs more than capacity bytes, width and height are still set, nothing is painted and
+   the result is 10, so the caller can retry with a larger raster. */
 typedef struct LumxRaster {
     uint8_t* pixels;
     int32_t capacity;
     int32_t width;
     int32_t height;
 } LumxRaster;
+
+/* Where PrintSize and PrintSizeEx paint. On Windows, where the interface's first hosts passed a
+   picture object of their class library whose bitmap the painting sized, the nearest thing a C
+   caller has: the address of an HBITMAP, set to null first and on success to a new bitmap of
+   moduleSize * width by moduleSize * height pixels (a top-down 1-bit DIB section, palette
+   index 0 black and 1 white), dark modules black and everything else white; the caller owns it
+   and frees it with DeleteObject. On Linux a LumxRaster. */
+#ifdef _WIN32
+typedef HBITMAP* LumxPaintTarget;
+#else
+typedef LumxRaster* LumxPaintTarget;
+#endif
 
 #ifdef _WIN32
 /* Writes the symbol of message (size chosen automatically, *symbolCount symbols, 1 when null) as
@@ -199,12 +208,13 @@ int32_t DelCode(const char* path);
 #endif
 
 /* Paints the smallest arrangement of 1 to 8 full-range symbols that holds message, moduleSize
-   pixels per module, into raster; the symbols grow up to the first size of at least
+   pixels per module, into target; the symbols grow up to the first size of at least
    maxSize / moduleSize modules. With a non-empty traceFolder (UTF-8; on Windows a wide string)
    naming an existing folder, the bytes put into the symbol are also written to a new .tmp file
-   there. Results: 0, 10 (raster too small), 25 (moduleSize below 1, null raster), 26, 28 (the
-   message fits no arrangement), 30 (empty message or one that is not a registered document). */
-int32_t LUMX_API PrintSize(LumxRaster* raster, const char* message, int32_t maxSize,
+   there. Results: 0, 10 (Linux: raster too small), 25 (moduleSize below 1, null target, a bitmap
+   that cannot be made), 26, 28 (the message fits no arrangement), 30 (empty message or one that
+   is not a registered document). */
+int32_t LUMX_API PrintSize(LumxPaintTarget target, const char* message, int32_t maxSize,
                            int32_t moduleSize, const LumxHostChar* traceFolder);
 
 /* Paints with one pixel per module, searching full-range symbols of firstLayers to
@@ -212,7 +222,7 @@ int32_t LUMX_API PrintSize(LumxRaster* raster, const char* message, int32_t maxS
    (at most 26); size[0] and size[1] receive the matrix width and height in modules and *count
    the number of symbols (both may be null). Limits outside those ranges give 25; otherwise the
    results are those of PrintSize. */
-int32_t LUMX_API PrintSizeEx(LumxRaster* raster, const char* message, int32_t firstLayers,
+int32_t LUMX_API PrintSizeEx(LumxPaintTarget target, const char* message, int32_t firstLayers,
                              int32_t moreLayers, int32_t firstCount, int32_t moreCount,
                              int32_t* size, int32_t* count, const LumxHostChar* traceFolder);
 

@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(EveryCase, Pictures, testing::Range<size_t>(0, kPicture
 TEST(WindowsDll, PrintExportsDrawTheMessage) {
     const std::vector<std::string> message = ExpectedLines(Message(0));
     EXPECT_EQ(LinesRead(kOut / "print_code.bmp"), message);
-    EXPECT_EQ(LinesRead(kOut / "print_size.pgm"), message);
+    EXPECT_EQ(LinesRead(kOut / "print_size.pbm"), message);
+    EXPECT_EQ(LinesRead(kOut / "print_size_ex.pbm"), message);
 }
 
 TEST(WindowsDll, NothingLeftBehind) {

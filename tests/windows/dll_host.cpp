@@ -51,9 +51,9 @@ using FileWFn = int32_t(__stdcall*)(const wchar_t*, const wchar_t*, int32_t, int
 using FileAFn = int32_t(__stdcall*)(const char*, const char*, int32_t, int32_t, int32_t, int32_t);
 using PrintCodeFn = void(__stdcall*)(VARIANT*, const char*, const uint8_t*);
 using DelCodeFn = int32_t(__stdcall*)(VARIANT);
-using PrintSizeFn = int32_t(__stdcall*)(LumxRaster*, const char*, int32_t, int32_t, const wchar_t*);
-using PrintSizeExFn = int32_t(__stdcall*)(LumxRaster*, const char*, int32_t, int32_t, int32_t,
-                                          int32_t, int32_t*, int32_t*, const wchar_t*);
+using PrintSizeFn = int32_t(__stdcall*)(HBITMAP*, const char*, int32_t, int32_t, const wchar_t*);
+using PrintSizeExFn = int32_t(__stdcall*)(HBITMAP*, const char*, int32_t, int32_t, int32_t, int32_t,
+                                          int32_t*, int32_t*, const wchar_t*);
 
 struct Export {
     const char* name;
@@ -208,21 +208,11 @@ int32_t Encode(const Library& lib, const EncodeCase& c, const std::string& out) 
     return -1;
 }
 
-// The picture's bitmap as GDI gives it, as a PBM (1 = black).
-bool SavePicture(IPictureDisp* disp, const std::string& name) {
-    IPicture* picture = nullptr;
-    if (FAILED(disp->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&picture))))
-        return false;
-    SHORT type = 0;
-    OLE_HANDLE handle = 0;
-    const bool ok = SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP &&
-                    SUCCEEDED(picture->get_Handle(&handle));
-    picture->Release();
-    if (!ok) return false;
-    const auto bitmap = reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(handle));
+// A 1-bit bitmap as GDI gives it, as a PBM (1 = black); its width, or 0 when it is no such bitmap.
+int SaveBitmap(HBITMAP bitmap, const std::string& name) {
     BITMAP info{};
     if (!GetObjectW(bitmap, sizeof info, &info) || info.bmBitsPixel != 1 || info.bmPlanes != 1)
-        return false;
+        return 0;
     struct {
         BITMAPINFOHEADER header;
         RGBQUAD colours[2];
@@ -238,7 +228,7 @@ bool SavePicture(IPictureDisp* disp, const std::string& name) {
     const int got = GetDIBits(screen, bitmap, 0, info.bmHeight, rows.data(),
                               reinterpret_cast<BITMAPINFO*>(&dib), DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
-    if (got != info.bmHeight) return false;
+    if (got != info.bmHeight) return 0;
     const bool zeroIsBlack = dib.colours[0].rgbRed == 0;
     std::string pbm =
         "P4\n" + std::to_string(info.bmWidth) + " " + std::to_string(info.bmHeight) + "\n";
@@ -251,7 +241,21 @@ bool SavePicture(IPictureDisp* disp, const std::string& name) {
             pbm += static_cast<char>(byte & (0xFF << spare));
         }
     std::ofstream(name, std::ios::binary) << pbm;
-    return true;
+    return info.bmWidth;
+}
+
+// The picture's bitmap through GDI.
+bool SavePicture(IPictureDisp* disp, const std::string& name) {
+    IPicture* picture = nullptr;
+    if (FAILED(disp->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&picture))))
+        return false;
+    SHORT type = 0;
+    OLE_HANDLE handle = 0;
+    const bool ok = SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP &&
+                    SUCCEEDED(picture->get_Handle(&handle));
+    picture->Release();
+    if (!ok) return false;
+    return SaveBitmap(reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(handle)), name) > 0;
 }
 
 void EncodeAll(const Library& lib, std::string& results) {
@@ -398,30 +402,28 @@ void CheckPrintExports(const Library& lib) {
     VariantClear(&failed);
     lib.printCode(nullptr, message.c_str(), &one);
 
-    std::vector<uint8_t> pixels(1 << 20);
-    LumxRaster raster{pixels.data(), static_cast<int32_t>(pixels.size()), 0, 0};
+    HBITMAP bitmap = reinterpret_cast<HBITMAP>(1);
     CreateDirectoryW(L"trace", nullptr);
-    const int32_t result = lib.printSize(&raster, message.c_str(), 250, 5, L"trace");
-    Check(result == 0 && raster.width > 0 && raster.width % 5 == 0, "PrintSize paints (%d)",
-          result);
-    std::string pgm =
-        "P5\n" + std::to_string(raster.width) + " " + std::to_string(raster.height) + "\n255\n";
-    pgm.append(reinterpret_cast<const char*>(pixels.data()),
-               static_cast<size_t>(raster.width) * raster.height);
-    std::ofstream("print_size.pgm", std::ios::binary) << pgm;
+    const int32_t result = lib.printSize(&bitmap, message.c_str(), 250, 5, L"trace");
+    const int width = bitmap ? SaveBitmap(bitmap, "print_size.pbm") : 0;
+    Check(result == 0 && width > 0 && width % 5 == 0, "PrintSize paints a new bitmap (%d)", result);
+    // The caller's to delete.
+    Check(bitmap && DeleteObject(bitmap), "PrintSize's bitmap belongs to the caller");
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(L"trace\\*.tmp", &found);
     Check(search != INVALID_HANDLE_VALUE, "PrintSize writes its trace file");
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
 
     int32_t size[2] = {-1, -1}, count = -1;
-    Check(lib.printSizeEx(&raster, message.c_str(), 1, 0, 1, 0, size, &count, nullptr) == 28 &&
-              count == 1 && size[0] == 0,
-          "PrintSizeEx within one layer: 28");
-    Check(lib.printSizeEx(&raster, message.c_str(), 1, 31, 1, 0, size, &count, nullptr) == 0 &&
-              size[0] >= 19 && raster.width == size[0],
-          "PrintSizeEx paints the smallest full-range size");
-    Check(lib.printSize(&raster, "", 250, 5, nullptr) == 30, "PrintSize of nothing: 30");
+    bitmap = reinterpret_cast<HBITMAP>(1);
+    Check(lib.printSizeEx(&bitmap, message.c_str(), 1, 0, 1, 0, size, &count, nullptr) == 28 &&
+              count == 1 && size[0] == 0 && !bitmap,
+          "PrintSizeEx within one layer: 28, no bitmap");
+    Check(lib.printSizeEx(&bitmap, message.c_str(), 1, 31, 1, 0, size, &count, nullptr) == 0 &&
+              size[0] >= 19 && bitmap && SaveBitmap(bitmap, "print_size_ex.pbm") == size[0],
+          "PrintSizeEx paints the smallest full-range size, one pixel per module");
+    if (bitmap) DeleteObject(bitmap);
+    Check(lib.printSize(&bitmap, "", 250, 5, nullptr) == 30 && !bitmap, "PrintSize of nothing: 30");
     Check(lib.printSize(nullptr, message.c_str(), 250, 5, nullptr) == 25,
           "PrintSize without raster: 25");
 }

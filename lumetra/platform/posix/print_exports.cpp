@@ -1,10 +1,24 @@
-// PrintCode and DelCode with plain C strings for paths.
+// PrintCode and DelCode with plain C strings for paths; PrintSize paints into a raster.
 #include "lumetra/api/lumetra.h"
 
 #include <cstring>
 
 #include "lumetra/platform/platform.h"
+#include "lumetra/printing/paint_target.h"
+#include "lumetra/printing/raster_painting.h"
 #include "lumetra/printing/temp_bmp.h"
+
+namespace lumetra {
+
+void ClearTarget(LumxPaintTarget target) noexcept {
+    if (target) target->width = target->height = 0;
+}
+
+int32_t Paint(LumxPaintTarget target, const ModuleMatrix& matrix, int scale) {
+    return PaintRaster(*target, matrix, scale);
+}
+
+} // namespace lumetra
 
 using namespace lumetra;
 

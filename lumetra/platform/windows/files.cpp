@@ -167,7 +167,8 @@ bool ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes) n
         if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) return false;
         if (!MarkForDeletion(file.get(), false)) return false;
         if (RenameOpenFile(file.get(), target)) return true;
-        DeleteFileW(temp.c_str());
+        // Gone with the handle again, as nothing else may open it to delete it.
+        MarkForDeletion(file.get(), true);
         return false;
     } catch (...) {
         return false;
