@@ -10,11 +10,14 @@ run: deps
 	cmake --build --preset release --target korvane Lumetra
 	build/release/bin/korvane
 
-# The fuzz targets run first (a minute each) so the unit tests' summary closes the output.
+# The fuzz targets run first (a minute each) so the unit tests' summary closes the output. The
+# Windows DLL and its host program are built before the debug tree, whose tests run them under wine.
 test: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+	cmake --preset windows
+	cmake --build --preset windows
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug

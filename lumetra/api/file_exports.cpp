@@ -6,6 +6,7 @@
 #include "lumetra/api/file_names.h"
 #include "lumetra/api/guarded.h"
 #include "lumetra/output/image_writers.h"
+#include "system_exports.h"
 
 #include <array>
 #include <optional>
@@ -62,10 +63,12 @@ int32_t EncodeText(const char* message, const std::optional<std::string>& outFil
 
 int32_t EncodeFile(const std::optional<std::string>& inFile,
                    const std::optional<std::string>& outFile, const ImageOptions& options) {
-    if (!outFile || !CanWriteTo(*outFile)) return LUMX_IO_ERROR;
-    const auto content = inFile ? ReadWholeFile(*inFile) : std::nullopt;
-    if (!content) return LUMX_IO_ERROR;
-    return EncodeAndWrite(*content, *outFile, options);
+    using Status = platform::FileContent::Status;
+    if (!outFile || !CanWriteTo(*outFile) || !inFile) return LUMX_IO_ERROR;
+    const platform::FileContent content = platform::ReadFileUpTo(*inFile, kMaxMessageFileBytes);
+    if (content.status == Status::kTooLarge) return LUMX_TOO_MUCH_DATA;
+    if (content.status != Status::kOk || content.bytes.empty()) return LUMX_IO_ERROR;
+    return EncodeAndWrite(content.bytes, *outFile, options);
 }
 
 } // namespace
@@ -75,42 +78,46 @@ using namespace lumetra;
 
 extern "C" {
 
-int32_t Lumx_EnCode_StrW(const char* message, const char16_t* outFile, int32_t sizeMode,
-                         int32_t symbolCount, int32_t moduleSize, int32_t rotate) {
+int32_t LUMX_API Lumx_EnCode_StrW(const char* message, const LumxWideChar* outFile,
+                                  int32_t sizeMode, int32_t symbolCount, int32_t moduleSize,
+                                  int32_t rotate) {
     return Guarded([&]() -> int32_t {
-        return EncodeText(message, NameFromUtf16(outFile),
+        return EncodeText(message, NameFromWide(outFile),
                           {sizeMode, symbolCount, moduleSize, rotate});
     });
 }
 
-int32_t Lumx_EnCode_Str(const char* message, const char16_t* outFile, int32_t sizeMode,
-                        int32_t symbolCount, int32_t moduleSize, int32_t rotate)
-    __attribute__((alias("Lumx_EnCode_StrW")));
+LUMX_SECOND_NAME("Lumx_EnCode_StrW",
+                 int32_t Lumx_EnCode_Str(const char* message, const LumxWideChar* outFile,
+                                         int32_t sizeMode, int32_t symbolCount, int32_t moduleSize,
+                                         int32_t rotate))
 
-int32_t Lumx_EnCode_StrA(const char* message, const char* outFile, int32_t sizeMode,
-                         int32_t symbolCount, int32_t moduleSize, int32_t rotate) {
+int32_t LUMX_API Lumx_EnCode_StrA(const char* message, const char* outFile, int32_t sizeMode,
+                                  int32_t symbolCount, int32_t moduleSize, int32_t rotate) {
     return Guarded([&]() -> int32_t {
-        return EncodeText(message, NameFromWindows1251(outFile),
+        return EncodeText(message, NameFromAnsi(outFile),
                           {sizeMode, symbolCount, moduleSize, rotate});
     });
 }
 
-int32_t Lumx_EnCode_FileW(const char16_t* inFile, const char16_t* outFile, int32_t sizeMode,
-                          int32_t symbolCount, int32_t moduleSize, int32_t rotate) {
+int32_t LUMX_API Lumx_EnCode_FileW(const LumxWideChar* inFile, const LumxWideChar* outFile,
+                                   int32_t sizeMode, int32_t symbolCount, int32_t moduleSize,
+                                   int32_t rotate) {
     return Guarded([&]() -> int32_t {
-        return EncodeFile(NameFromUtf16(inFile), NameFromUtf16(outFile),
+        return EncodeFile(NameFromWide(inFile), NameFromWide(outFile),
                           {sizeMode, symbolCount, moduleSize, rotate});
     });
 }
 
-int32_t Lumx_EnCode_File(const char16_t* inFile, const char16_t* outFile, int32_t sizeMode,
-                         int32_t symbolCount, int32_t moduleSize, int32_t rotate)
-    __attribute__((alias("Lumx_EnCode_FileW")));
+LUMX_SECOND_NAME("Lumx_EnCode_FileW",
+                 int32_t Lumx_EnCode_File(const LumxWideChar* inFile, const LumxWideChar* outFile,
+                                          int32_t sizeMode, int32_t symbolCount, int32_t moduleSize,
+                                          int32_t rotate))
 
-int32_t Lumx_EnCode_FileA(const char* inFile, const char* outFile, int32_t sizeMode,
-                          int32_t symbolCount, int32_t moduleSize, int32_t rotate) {
+int32_t LUMX_API Lumx_EnCode_FileA(const char* inFile, const char* outFile, int32_t sizeMode,
+                                   int32_t symbolCount, int32_t moduleSize, int32_t rotate) {
     return Guarded([&]() -> int32_t {
-        return EncodeFile(NameFromWindows1251(inFile), NameFromWindows1251(outFile),
+        return EncodeFile(NameFromAnsi(inFile), NameFromAnsi(outFile),
                           {sizeMode, symbolCount, moduleSize, rotate});
     });
 }

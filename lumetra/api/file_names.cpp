@@ -1,25 +1,27 @@
 #include "lumetra/api/file_names.h"
 
-#include "lumetra/api/code_page.h"
+#include "lumetra/platform/platform.h"
 
 #include <algorithm>
 
 namespace lumetra {
 
-std::optional<std::string> NameFromUtf16(const char16_t* name) {
+static_assert(sizeof(LumxWideChar) == sizeof(char16_t), "wide names are UTF-16");
+
+std::optional<std::string> NameFromWide(const LumxWideChar* name) {
     if (!name) return std::nullopt;
-    return Recode(Utf16Bytes(name), kUtf16, kUtf8);
+    return platform::Utf8FromUtf16(reinterpret_cast<const char16_t*>(name));
 }
 
-std::optional<std::string> NameFromWindows1251(const char* name) {
+std::optional<std::string> NameFromAnsi(const char* name) {
     if (!name) return std::nullopt;
-    return Recode(name, kWindows1251, kUtf8);
+    return platform::Utf8FromAnsi(name);
 }
 
 std::string UpperExtension(std::string_view fileName) {
     const size_t dot = fileName.rfind('.');
-    const size_t slash = fileName.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && slash > dot))
+    if (dot == std::string_view::npos ||
+        std::any_of(fileName.begin() + dot, fileName.end(), platform::IsPathSeparator))
         return {};
     std::string extension(fileName.substr(dot));
     std::transform(extension.begin(), extension.end(), extension.begin(),

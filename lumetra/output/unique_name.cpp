@@ -2,18 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
+
+#include "lumetra/platform/platform.h"
 
 namespace lumetra {
 
 std::string UniqueName(const std::string& folder, const std::string& extension) {
-    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+    const std::string prefix = !folder.empty() && platform::IsPathSeparator(folder.back())
+                                   ? folder
+                                   : folder + platform::PathSeparator();
     for (;;) {
         char digits[9];
         std::snprintf(digits, sizeof digits, "%08X", unsigned(std::rand() % 0x7FFFFFFF));
         std::string name = prefix + digits + extension;
-        struct stat info;
-        if (lstat(name.c_str(), &info) != 0) return name;
+        if (!platform::FileExists(name)) return name;
     }
 }
 

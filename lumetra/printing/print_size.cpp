@@ -1,4 +1,4 @@
-// The exports that paint the smallest fitting symbol arrangement into a caller's raster.
+// The exports that paint the smallest fitting symbol arrangement for a caller.
 #include "lumetra/api/lumetra.h"
 
 #include <algorithm>
@@ -9,8 +9,9 @@
 #include "lumetra/encoder/tazt_coder.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/message/registered_documents.h"
+#include "lumetra/platform/platform.h"
+#include "lumetra/printing/paint_target.h"
 #include "lumetra/printing/print_size_search.h"
-#include "lumetra/printing/raster_painting.h"
 
 namespace lumetra {
 namespace {
@@ -21,9 +22,9 @@ constexpr int32_t kMaxSymbols = 26;
 constexpr int32_t kPrintSizeMoreSymbols = 7;
 
 struct Request {
-    LumxRaster* raster;
+    LumxPaintTarget target;
     const char* message;
-    const char* traceFolder;
+    const LumxHostChar* traceFolder;
 };
 
 // Prepares the message, searches within the limits and paints the result at `scale`; `count`
@@ -32,24 +33,21 @@ int32_t SearchAndPaint(const Request& request, SearchLimits limits, int scale, i
                        int32_t* size) {
     const PreparedMessage fields = PrepareMessage(MessageText(request.message), true);
     if (fields.result != kPrepareOk) return LUMX_NO_DATA;
-    if (!request.raster) return LUMX_BAD_PARAMETERS;
+    if (!request.target) return LUMX_BAD_PARAMETERS;
 
     // A prepared message always names a registered type.
     const TDocManager& types = DocumentTypes();
     const char mode = types.entries()[static_cast<size_t>(types.IndexOf(fields.id))].mode;
-    const SearchResult found = SearchPrintSize(fields.bytes, fields.id, mode, limits,
-                                               request.traceFolder ? request.traceFolder : "");
+    const SearchResult found =
+        SearchPrintSize(fields.bytes, fields.id, mode, limits,
+                        platform::NameFromHost(request.traceFolder).value_or(std::string()));
     if (count) *count = found.count;
     if (found.result != LUMX_OK) return found.result;
     if (size) {
         size[0] = found.matrix.width;
         size[1] = found.matrix.height;
     }
-    return PaintRaster(*request.raster, found.matrix, scale);
-}
-
-void ClearRaster(LumxRaster* raster) {
-    if (raster) raster->width = raster->height = 0;
+    return Paint(request.target, found.matrix, scale);
 }
 
 } // namespace
@@ -59,22 +57,22 @@ using namespace lumetra;
 
 extern "C" {
 
-int32_t PrintSize(LumxRaster* raster, const char* message, int32_t maxSize, int32_t moduleSize,
-                  const char* traceFolder) {
-    ClearRaster(raster);
+int32_t LUMX_API PrintSize(LumxPaintTarget target, const char* message, int32_t maxSize,
+                           int32_t moduleSize, const LumxHostChar* traceFolder) {
+    ClearTarget(target);
     return Guarded([&]() -> int32_t {
         if (MessageText(message).empty()) return LUMX_NO_DATA;
         if (moduleSize < 1) return LUMX_BAD_PARAMETERS;
         const SearchLimits limits{1, TAztCoder::LayersForSize(maxSize / moduleSize), 1,
                                   1 + kPrintSizeMoreSymbols};
-        return SearchAndPaint({raster, message, traceFolder}, limits, moduleSize, nullptr, nullptr);
+        return SearchAndPaint({target, message, traceFolder}, limits, moduleSize, nullptr, nullptr);
     });
 }
 
-int32_t PrintSizeEx(LumxRaster* raster, const char* message, int32_t firstLayers,
-                    int32_t moreLayers, int32_t firstCount, int32_t moreCount, int32_t* size,
-                    int32_t* count, const char* traceFolder) {
-    ClearRaster(raster);
+int32_t LUMX_API PrintSizeEx(LumxPaintTarget target, const char* message, int32_t firstLayers,
+                             int32_t moreLayers, int32_t firstCount, int32_t moreCount,
+                             int32_t* size, int32_t* count, const LumxHostChar* traceFolder) {
+    ClearTarget(target);
     if (count) *count = 0;
     if (size) size[0] = size[1] = 0;
     return Guarded([&]() -> int32_t {
@@ -87,7 +85,7 @@ int32_t PrintSizeEx(LumxRaster* raster, const char* message, int32_t firstLayers
             static_cast<int32_t>(std::min<int64_t>(int64_t{firstLayers} + moreLayers, kMaxLayers)),
             firstCount,
             static_cast<int32_t>(std::min<int64_t>(int64_t{firstCount} + moreCount, kMaxSymbols))};
-        return SearchAndPaint({raster, message, traceFolder}, limits, 1, count, size);
+        return SearchAndPaint({target, message, traceFolder}, limits, 1, count, size);
     });
 }
 }

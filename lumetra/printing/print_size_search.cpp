@@ -1,13 +1,13 @@
 #include "lumetra/printing/print_size_search.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 #include "lumetra/api/lumetra.h"
 #include "lumetra/encoder/tazt_coder.h"
 #include "lumetra/message/message_codec.h"
 #include "lumetra/output/unique_name.h"
 #include "lumetra/output/whole_file.h"
+#include "lumetra/platform/platform.h"
 
 namespace lumetra {
 namespace {
@@ -18,9 +18,8 @@ constexpr int32_t kSearchCorrectionPercent = 23;
 void WriteTrace(const std::string& traceFolder, const std::string& bytes) {
     if (traceFolder.empty()) return;
     std::string folder = traceFolder;
-    if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+    if (folder.size() > 1 && platform::IsPathSeparator(folder.back())) folder.pop_back();
+    if (!platform::IsFolder(folder)) return;
     TDataStream data;
     data.Write(bytes);
     WriteWholeFile(UniqueName(folder, ".tmp"), data);

@@ -9,6 +9,7 @@
 
 #include "api_test_support.h"
 #include "lumetra/api/code_page.h"
+#include "lumetra/api/file_access.h"
 #include "lumetra/api/lumetra.h"
 #include "statement_messages.h"
 
@@ -172,6 +173,27 @@ TEST(EncodeFile, TakesTheWholeFileAsTheMessage) {
     // The output is checked first: a bad output name is reported without reading anything.
     EXPECT_EQ(Lumx_EnCode_FileW(in("message.txt").c_str(), in("missing/s.bmp").c_str(), 0, 1, 1, 0),
               36);
+}
+
+// Input that no symbol can hold is refused before it is read: a sparse file of a terabyte answers
+// at once, as reading it would take hours. Up to the limit a file is read whole, also when most
+// of it codes nothing.
+TEST(EncodeFile, StopsAtInputThatNoSymbolCanHold) {
+    ScratchFolder scratch;
+    const std::string out = scratch.File("s.tif");
+    const auto fileOf = [&](const char* name, off_t size) {
+        const std::string file = scratch.File(name);
+        std::ofstream(file, std::ios::binary) << kStatement << ';';
+        std::filesystem::resize_file(file, static_cast<std::uintmax_t>(size));
+        return file;
+    };
+    const auto limit = static_cast<off_t>(kMaxMessageFileBytes);
+    // Resizing pads with NUL bytes, which the message coder passes over like blanks.
+    EXPECT_EQ(Lumx_EnCode_FileA(fileOf("limit.txt", limit).c_str(), out.c_str(), 0, 1, 1, 0), 0);
+    EXPECT_EQ(Lumx_EnCode_FileA(fileOf("over.txt", limit + 1).c_str(), out.c_str(), 0, 1, 1, 0),
+              28);
+    EXPECT_EQ(
+        Lumx_EnCode_FileA(fileOf("tera.txt", off_t{1} << 40).c_str(), out.c_str(), 0, 1, 1, 0), 28);
 }
 
 } // namespace

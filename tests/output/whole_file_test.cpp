@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace lumetra {
 namespace {
@@ -103,6 +108,38 @@ TEST(WriteBuiltFile, FailedOrThrowingBuildLeavesTheTargetAlone) {
         return true;
     }));
     EXPECT_EQ(ReadBytes(target), BytesOf("new"));
+}
+
+// A write killed at any moment leaves the old file or the new one, whole, and nothing beside it.
+TEST(WriteWholeFile, KilledWritesLeaveNoOtherFile) {
+    ScratchDir dir;
+    const std::string target = dir.File("code.tif");
+    const std::string oldContent(1 << 16, 'o');
+    WriteText(target, oldContent);
+    std::mt19937 random(8);
+    // Each round waits for the disk (fsync), so a few dozen of them keep the test short.
+    constexpr int kRounds = 30;
+    int killedMidway = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TDataStream data(1 << 20);
+            data.Write(std::string(1 << 20, 'n'));
+            for (;;) WriteWholeFile(target, data);
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(0, 40000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        killedMidway += WIFSIGNALED(status);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"code.tif"}) << "round " << round;
+        const auto content = ReadBytes(target);
+        EXPECT_TRUE(content.size() == oldContent.size() || content.size() == std::size_t(1 << 20))
+            << content.size();
+    }
+    EXPECT_EQ(killedMidway, kRounds);
 }
 
 TEST(UniqueName, IsEightHexDigitsAndDrawsAgainWhileTheNameExists) {

@@ -1,11 +1,9 @@
-#include "lumetra/output/make_picture.h"
-
-#include "lumetra/output/pixel_rows.h"
+// On Linux the picture is our own reference-counted object, read through the Lumx_Picture*
+// functions of lumetra.h.
+#include "lumetra/platform/platform.h"
 
 #include <atomic>
-#include <cstddef>
 #include <memory>
-#include <vector>
 
 struct LumxPicture {
     std::atomic<std::int32_t> references{1};
@@ -15,25 +13,27 @@ struct LumxPicture {
     std::vector<std::uint8_t> bits;
 };
 
-namespace lumetra {
+namespace lumetra::platform {
 
-LumxPicture* MakePicture(const ModuleMatrix& matrix, int moduleSize) noexcept {
-    const auto size = ScaledSize(matrix, moduleSize);
-    if (!size) return nullptr;
+bool PicturesReady() noexcept {
+    return true;
+}
+
+LumxPicture* PictureOfRows(int width, int height, int stride,
+                           const std::vector<std::uint8_t>& rows) noexcept {
     try {
         auto picture = std::make_unique<LumxPicture>();
-        picture->width = size->width;
-        picture->height = size->height;
-        picture->stride = (size->width + 15) / 16 * 2;
-        picture->bits =
-            PixelRows(matrix, moduleSize, picture->stride, SetBits::Light, RowOrder::TopFirst);
+        picture->width = width;
+        picture->height = height;
+        picture->stride = stride;
+        picture->bits = rows;
         return picture.release();
     } catch (...) {
         return nullptr;
     }
 }
 
-} // namespace lumetra
+} // namespace lumetra::platform
 
 extern "C" {
 
