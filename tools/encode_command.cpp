@@ -1,6 +1,7 @@
 // lumetra encode: a message into an image file through the library's file export.
 #include "tools/command_line.h"
 
+#include <cctype>
 #include <iostream>
 #include <iterator>
 
@@ -52,6 +53,25 @@ std::string WithCrLf(std::string_view text) {
         result += text[i];
     }
     return result;
+}
+
+// The library answers 25 both for an output name whose extension picks no format and for more
+// symbols than the message can fill; the user needs to know which to fix.
+std::string WhyBadParameters(const EncodeOptions& options) {
+    const size_t slash = options.output.find_last_of('/');
+    const size_t dot = options.output.find_last_of('.');
+    std::string extension;
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        extension = options.output.substr(dot);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string_view known : {".tif", ".tiff", ".gif", ".bmp", ".emf", ".wmf"})
+        if (extension == known) {
+            if (options.symbols <= 1) return "the image could not be written";
+            return "too many symbols: the message cannot fill " + std::to_string(options.symbols) +
+                   " symbols (one would carry no data); ask for fewer";
+        }
+    return "the extension of " + options.output +
+           " picks no image format (.tif .tiff .gif .bmp .emf .wmf)";
 }
 
 } // namespace
@@ -127,6 +147,7 @@ int RunEncode(const std::vector<std::string>& arguments) {
     const int32_t result =
         Lumx_EnCode_StrW(message.c_str(), wideName.c_str(), options.sizeMode, options.symbols,
                          options.moduleSize, options.rotate ? 1 : 0);
+    if (result == LUMX_BAD_PARAMETERS) return Fail(result, WhyBadParameters(options));
     return result == LUMX_OK ? 0 : Fail(result);
 }
 

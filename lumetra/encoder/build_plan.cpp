@@ -205,6 +205,7 @@ void TAztCoder::BuildPlan(int32_t limitBits) {
     counts_.data = st[best].cost;
     std::copy(std::begin(st), std::end(st), states_.states.begin());
     states_.binaryReturn = binaryReturn;
+    planEnd_ = input_.position;
     input_.position = start;
 }
 

@@ -73,6 +73,8 @@ public:
 private:
     // Bits no symbol set can hold (26 symbols of 32 layers hold 519168 raw bits).
     static constexpr int32_t kNoBudget = 520167;
+    // ProduceSplit's share for a budget balanced anew before each symbol.
+    static constexpr int32_t kBalancedShares = 0;
 
     // High-level encoding (build_plan.cpp, emit_bits.cpp).
     // The input symbol at the read position (a pair when its first byte is followed by its
@@ -92,6 +94,9 @@ private:
 
     // Production and drawing (tazt_coder.cpp, structured_append.cpp, draw_symbol.cpp).
     int32_t ProduceSymbols();
+    int32_t ProduceSplit(int32_t share);
+    int32_t BalancedShare(int32_t symbolsLeft);
+    bool StarvedOrLastWithin(int32_t budget, int32_t symbolsLeft);
     int32_t ProduceOneSymbol(const std::vector<uint8_t>& header);
     void DrawSymbol();
     void DrawModeMessage();
@@ -107,6 +112,7 @@ private:
     int32_t fitCount_ = 0;
     int32_t totalBits_ = 0;
     TCodeData input_;
+    int32_t planEnd_ = 1; // read position after the input the last plan covers
     int32_t sizeMode_ = 0;
     int32_t symbolCount_ = 1;
     std::vector<uint8_t> messageId_;

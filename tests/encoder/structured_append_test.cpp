@@ -1,6 +1,7 @@
 #include "aztec_reader.h"
 #include "lumetra/encoder/azt_result.h"
 #include "lumetra/encoder/structured_append.h"
+#include "lumetra/encoder/symbol_sizes.h"
 #include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,94 @@ INSTANTIATE_TEST_SUITE_P(TwoToTwentySix, StructuredAppend, ::testing::ValuesIn(A
                                     (info.param.id.empty() ? "" : "_id");
                          });
 
+// Random bytes without 0x1D, which zxing-cpp 1.4 drops at the start of a symbol (as FNC1).
+std::string RandomBytes(size_t length, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string data(length, '\0');
+    for (char& c : data) do
+            c = static_cast<char>(rng());
+        while (c == '\x1D');
+    return data;
+}
+
+// Reads every symbol with zxing-cpp: in order, the count right, joined to `data`.
+void ExpectSymbolsJoinTo(const TAztCoder& coder, int count, const std::string& data) {
+    const testing::SymbolMatrix matrix(coder);
+    ASSERT_EQ(matrix.SymbolCount(), count);
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+        const testing::Decoded decoded =
+            testing::ReadWithZxingCpp(testing::RenderSymbol(matrix, i));
+        ASSERT_TRUE(decoded.ok) << "symbol " << i << ": " << decoded.error;
+        EXPECT_EQ(decoded.sequenceIndex, i);
+        EXPECT_EQ(decoded.sequenceSize, count);
+        joined += decoded.bytes;
+    }
+    EXPECT_EQ(joined, data);
+}
+
+// The side that N symbols share for a whole-input plan of `bits`: each must hold an even share
+// plus 10 bits, the 20-bit header, and the default 23 % of its raw bits plus 18 bits for checks.
+int SideForShare(int64_t bits, int count) {
+    const int64_t share = (bits + count - 1) / count + 10 + 20;
+    const int64_t raw = (share + 18) * 100 / 77;
+    for (int layers = 1; share <= 512 && layers <= kMaxCompactLayers; ++layers)
+        if (RawCapacityBits(true, layers) >= raw) return SymbolSize(true, layers);
+    for (int layers = 1; layers <= kMaxFullLayers; ++layers)
+        if (RawCapacityBits(false, layers) >= raw) return SymbolSize(false, layers);
+    return 0;
+}
+
+// Every symbol pays its own switch to Binary; the whole plan pays it once. The size still follows
+// the even share, and the data is split so that every symbol holds its part at that size (1,000
+// random bytes over 26 symbols: 27 x 27, not 37 x 37).
+TEST(StructuredAppend, AllCountsShareTheSizeOfAnEvenShare) {
+    for (const size_t length : {300, 1000}) {
+        const std::string data = RandomBytes(length, static_cast<unsigned>(length));
+        TAztCoder coder;
+        coder.SetData(data);
+        coder.EstimateFit(23);
+        const int64_t wholePlanBits = coder.TotalBits();
+        for (int count = 2; count <= 26; ++count) {
+            SCOPED_TRACE(std::to_string(length) + " bytes, " + std::to_string(count) + " symbols");
+            coder.SetSymbolCount(count);
+            ASSERT_EQ(coder.Encode(), kAztOk);
+            EXPECT_EQ(coder.Height(), SideForShare(wholePlanBits, count));
+            ExpectSymbolsJoinTo(coder, count, data);
+        }
+    }
+    TAztCoder coder;
+    coder.SetData(RandomBytes(1000, 1000));
+    coder.SetSymbolCount(26);
+    ASSERT_EQ(coder.Encode(), kAztOk);
+    EXPECT_EQ(coder.Height(), 27);
+}
+
+// The print-size search takes a fixed size and count once the whole plan is below the budget
+// EstimateFit gives; the symbols must then hold the data, up to 26 one-layer symbols.
+TEST(StructuredAppend, FixedSizeHoldsWhatThePrintSizeBudgetAdmits) {
+    for (const int32_t sizeMode : {201, 203}) {
+        for (int count = 2; count <= 26; ++count) {
+            SCOPED_TRACE(std::to_string(sizeMode) + ", " + std::to_string(count) + " symbols");
+            TAztCoder coder;
+            coder.SetSizeMode(sizeMode);
+            coder.SetSymbolCount(count);
+            std::string data;
+            for (size_t length = 1;; ++length) {
+                const std::string longer = RandomBytes(length, count);
+                coder.SetData(longer);
+                const int32_t budget = coder.EstimateFit(23);
+                if (coder.TotalBits() >= budget) break;
+                data = longer;
+            }
+            ASSERT_FALSE(data.empty());
+            coder.SetData(data);
+            ASSERT_EQ(coder.Encode(), kAztOk);
+            ExpectSymbolsJoinTo(coder, count, data);
+        }
+    }
+}
+
 TEST(StructuredAppend, OneSymbolIgnoresTheMessageId) {
     TAztCoder coder;
     coder.SetData("ONE");
@@ -106,7 +195,8 @@ TEST(StructuredAppend, OneSymbolIgnoresTheMessageId) {
 }
 
 // Two letters cannot fill three symbols: the last would carry the header only, which no reader
-// accepts (zxing-cpp 1.4 crashes, 3.x reports nothing), so the count is refused, in every size mode.
+// accepts (zxing-cpp 1.4 crashes, 3.x reports nothing), so the count is refused, in every size
+// mode.
 TEST(StructuredAppend, MoreSymbolsThanTheDataFillsAreRefused) {
     for (const int32_t sizeMode : {0, 50, 203}) {
         TAztCoder coder;

@@ -51,6 +51,8 @@ TEST(ToolFailures, ExitWithTheResultCodeAndSayWhy) {
     const std::vector<Failure> failures = {
         {{"encode", "-o", "@s.bmp", "Ostrel99"}, "", 15, "Тип документа не поддерживается"},
         {{"encode", "-o", "@s.png", "Ostrel13"}, "", 25, "Некорректные параметры"},
+        {{"encode", "-o", "@s.png", "-n", "2", "Ostrel13"}, "", 25, "extension of"},
+        {{"encode", "-o", "@s.Gif", "-n", "26", "Ostrel13"}, "", 25, "too many symbols"},
         {{"encode", "-o", "@missing/s.bmp", "Ostrel13"}, "", 36, "Ошибка Ввода/Вывода"},
         {{"encode", "-o", "@s.bmp", "-s", "100", "Ostrel13"}, "", 28, "Слишком много данных"},
         {{"encode", "-o", "@s.bmp"}, "", 27, "Недопустимый буфер данных"},
