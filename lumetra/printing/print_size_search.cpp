@@ -1,11 +1,11 @@
 #include "lumetra/printing/print_size_search.h"
 
-#include <cstdlib>
 #include <sys/stat.h>
 
 #include "lumetra/api/lumetra.h"
 #include "lumetra/encoder/tazt_coder.h"
 #include "lumetra/message/message_codec.h"
+#include "lumetra/output/random_number.h"
 #include "lumetra/output/unique_name.h"
 #include "lumetra/output/whole_file.h"
 
@@ -42,7 +42,7 @@ SearchResult SearchPrintSize(std::string_view fieldText, TDocIdClass id, char mo
     coder.SetSizeMode(kFullRangeModes + layers);
     coder.SetSymbolCount(count);
     // The ID only has to tell this message's symbols from another's.
-    if (count > 1) coder.SetMessageId(std::string(1, char('A' + std::rand() % 26)));
+    if (count > 1) coder.SetMessageId(std::string(1, char('A' + RandomNumber() % 26)));
     coder.SetData(codec.Output());
     for (;;) {
         const int32_t budget = coder.EstimateFit(kSearchCorrectionPercent);
