@@ -57,8 +57,8 @@ private:
     static Line makeLine(const QByteArray& bytes, const QByteArray& ending);
     Span findSection(const QString& section, qsizetype from = 0) const;
     qsizetype findKey(const Span& span, const QString& key) const;
-    // The first line of the section's entries (duplicate sections included) with this key and
-    // value, or -1.
+    // The first line of the section's entries (duplicate sections included) that reads as
+    // exactly this key and value, or -1.
     qsizetype findEntry(const QString& section, const QString& key, const QString& value) const;
     // Inserting after a last line without a line ending gives it one.
     void insert(qsizetype at, const Line& line);

@@ -149,17 +149,11 @@ TEST(BagListUnwritable, FailedSaveKeepsTheEdits) {
                               toCp1251("[Values bags]\r\n" + headingLine + "\r\n" +
                                        bagLine("1", {"A", "", "", "1"}) + "\r\n") +
                               foreignTail;
-    int made = 0;
-    for (const auto cause :
-         {UnwritableSettings::Cause::DiskFull, UnwritableSettings::Cause::ReadOnly}) {
-        SCOPED_TRACE(int(cause));
-        UnwritableSettings place;
-        if (!place.make(cause, before)) continue;
-        ++made;
+    forEachUnwritableCause(before, [&](const QString& path) {
         ScriptedMessageBoxes boxes;
         BagFieldWindow mainWindow{boxes};
-        ListSettings settings = readListSettings(IniFile(place.path()));
-        TForm4 dialog{boxes, place.path(), settings, mainWindow, mainWindow.FNBag};
+        ListSettings settings = readListSettings(IniFile(path));
+        TForm4 dialog{boxes, path, settings, mainWindow, mainWindow.FNBag};
         FormDriver driver{dialog};
         dialog.GetBagsValue();
         dialog.showModal();
@@ -175,20 +169,19 @@ TEST(BagListUnwritable, FailedSaveKeepsTheEdits) {
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_TRUE(boxes.boxes[0].text.startsWith("Не удалось сохранить настройки"));
         EXPECT_FALSE(dialog.isShowing());
-        EXPECT_EQ(readBytes(place.path()), before);
+        EXPECT_EQ(readBytes(path), before);
         EXPECT_FALSE(settings.IsControlBags);
         EXPECT_EQ(settings.BagsValues,
                   QStringList({headingLine, bagLine("1", {"A", "", "", "1"})}));
 
         // As the main window's menu opens it again.
-        readBagList(IniFile(place.path()), settings);
+        readBagList(IniFile(path), settings);
         dialog.GetBagsValue();
         dialog.showModal();
         EXPECT_TRUE(dialog.CheckBox1.checked);
         EXPECT_EQ(dialog.StringGrid1.rowCount(), 3);
         EXPECT_EQ(dialog.StringGrid1.cell(1, 2), "B");
-    }
-    if (made == 0) GTEST_SKIP() << "no unwritable place can be made here";
+    });
 }
 
 } // namespace

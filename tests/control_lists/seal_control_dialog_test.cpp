@@ -167,17 +167,11 @@ TEST_F(SealControlDialog, OtherProgramsBytesSurviveTheSave) {
 // main window goes on with the file's state, and the file is as it was.
 TEST(SealControlUnwritable, FailedSaveKeepsTheEdits) {
     const QByteArray before = foreignHead + "[Values plombs]\r\n1=A\r\n" + foreignTail;
-    int made = 0;
-    for (const auto cause :
-         {UnwritableSettings::Cause::DiskFull, UnwritableSettings::Cause::ReadOnly}) {
-        SCOPED_TRACE(int(cause));
-        UnwritableSettings place;
-        if (!place.make(cause, before)) continue;
-        ++made;
+    forEachUnwritableCause(before, [&](const QString& path) {
         ScriptedMessageBoxes boxes;
         MainWindowStandIn mainWindow{boxes};
-        ListSettings settings = readListSettings(IniFile(place.path()));
-        TForm3 dialog{boxes, place.path(), settings, mainWindow, mainWindow.FPlomba};
+        ListSettings settings = readListSettings(IniFile(path));
+        TForm3 dialog{boxes, path, settings, mainWindow, mainWindow.FPlomba};
         FormDriver driver{dialog};
         dialog.GetPlombValue();
         settings.isFirstTime = false;
@@ -192,7 +186,7 @@ TEST(SealControlUnwritable, FailedSaveKeepsTheEdits) {
         EXPECT_TRUE(boxes.boxes[0].text.startsWith("Не удалось сохранить настройки"));
         EXPECT_EQ(boxes.boxes[0].buttons, (QList<MsgButton>{MsgButton::Retry, MsgButton::Cancel}));
         EXPECT_FALSE(dialog.isShowing());
-        EXPECT_EQ(readBytes(place.path()), before);
+        EXPECT_EQ(readBytes(path), before);
         EXPECT_FALSE(settings.IsControlPlombs);
         EXPECT_EQ(settings.PlombsValues, QStringList({"1=A"}));
 
@@ -201,8 +195,7 @@ TEST(SealControlUnwritable, FailedSaveKeepsTheEdits) {
         EXPECT_TRUE(dialog.CheckBox1.checked);
         EXPECT_EQ(dialog.ValueListEditor1.entryCount(), 2);
         EXPECT_EQ(dialog.ValueListEditor1.value(2), "Б");
-    }
-    if (made == 0) GTEST_SKIP() << "no unwritable place can be made here";
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,3 +73,18 @@ private:
     QTemporaryDir dir;
     bool mounted = false;
 };
+
+// Runs check(path) once for each cause this machine can give, the settings file at path holding
+// these bytes; the test is skipped when it can give none.
+template <typename Check> void forEachUnwritableCause(const QByteArray& bytes, const Check& check) {
+    int made = 0;
+    for (const auto cause :
+         {UnwritableSettings::Cause::DiskFull, UnwritableSettings::Cause::ReadOnly}) {
+        SCOPED_TRACE(cause == UnwritableSettings::Cause::DiskFull ? "disk full" : "read-only");
+        UnwritableSettings place;
+        if (!place.make(cause, bytes)) continue;
+        ++made;
+        check(place.path());
+    }
+    if (made == 0) GTEST_SKIP() << "no unwritable place can be made here";
+}

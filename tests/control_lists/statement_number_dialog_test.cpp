@@ -121,20 +121,14 @@ TEST_F(StatementNumberDialog, OtherProgramsBytesSurviveTheSave) {
 
 TEST(StatementNumberUnwritable, FailedSaveKeepsTheSelection) {
     const QByteArray before = foreignHead + "[NVed Cast]\r\nNVedCastValue=2\r\n" + foreignTail;
-    int made = 0;
-    for (const auto cause :
-         {UnwritableSettings::Cause::DiskFull, UnwritableSettings::Cause::ReadOnly}) {
-        SCOPED_TRACE(int(cause));
-        UnwritableSettings place;
-        if (!place.make(cause, before)) continue;
-        ++made;
+    forEachUnwritableCause(before, [&](const QString& path) {
         ScriptedMessageBoxes boxes;
         MainWindowStandIn mainWindow{boxes};
-        ListSettings settings = readListSettings(IniFile(place.path()));
+        ListSettings settings = readListSettings(IniFile(path));
         StatementNumberFields fields{mainWindow.NVedName, mainWindow.NVedPrefix, mainWindow.FNBag,
                                      mainWindow.pinShifr};
         layOutStatementNumber(settings.NVedCastValue, fields);
-        TForm2 dialog{boxes, place.path(), settings, mainWindow, fields};
+        TForm2 dialog{boxes, path, settings, mainWindow, fields};
         FormDriver driver{dialog};
         dialog.GetNVedCast();
         dialog.showModal();
@@ -145,14 +139,13 @@ TEST(StatementNumberUnwritable, FailedSaveKeepsTheSelection) {
         ASSERT_EQ(boxes.boxes.size(), 1) << "one box, not a second one from closing";
         EXPECT_TRUE(boxes.boxes[0].text.startsWith("Не удалось сохранить настройки"));
         EXPECT_FALSE(dialog.isShowing());
-        EXPECT_EQ(readBytes(place.path()), before);
+        EXPECT_EQ(readBytes(path), before);
         EXPECT_EQ(settings.NVedCastValue, 2);
         EXPECT_FALSE(mainWindow.NVedName.readOnly) << "still laid out for mode 2";
 
         dialog.GetNVedCast();
         EXPECT_EQ(dialog.RadioGroup1.itemIndex, 3);
-    }
-    if (made == 0) GTEST_SKIP() << "no unwritable place can be made here";
+    });
 }
 
 } // namespace
