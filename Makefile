@@ -18,6 +18,9 @@ test: deps
 	ctest --preset fuzz
 	cmake --preset windows
 	cmake --build --preset windows
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug

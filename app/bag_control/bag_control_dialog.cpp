@@ -76,6 +76,10 @@ void TForm4::createCells(Cells& cells, const QString& prefix) {
 
 void TForm4::GetBagsValue() {
     isNotPressEnterOnSbNN = true;
+    if (unsavedEdits) {
+        SetFootersValues(StringGrid1.currentRow);
+        return;
+    }
     if (settings.IsControlBags) CheckBox1.checked = true;
     if (!settings.IsValuesBags) {
         StringGrid1_SetHeading();
@@ -252,22 +256,31 @@ void TForm4::exitBtnClick() {
 }
 
 bool TForm4::FormCloseQuery() {
+    while (!saveSettings() && askToRetrySave(messageBoxes(), settingsPath)) {
+    }
+    CloseEditFooters();
+    if (!unsavedEdits) resetGrid();
+    return true;
+}
+
+bool TForm4::saveSettings() {
     IniFile file(settingsPath);
-    bool saved = true;
+    IniText edited = file.content();
+    bool stored = true;
     if (CheckBox1.checked != settings.IsControlBags) {
-        settings.IsControlBags = CheckBox1.checked;
-        saved = file.writeBool(tune::controlBags, tune::isControlBags, CheckBox1.checked);
+        stored = edited.writeBool(tune::controlBags, tune::isControlBags, CheckBox1.checked);
     }
     QList<IniFile::Entry> lines{{bagHeadingKey, Bags_SetIniValue(0)}};
     for (int row = 1; row < StringGrid1.rowCount(); ++row) {
         if (StringGrid1.cell(0, row).isEmpty()) continue;
         lines.append({QString::number(row), Bags_SetIniValue(row)});
     }
-    saved = file.replaceSection(tune::valuesBags, lines) && saved;
-    if (!saved) reportSettingsNotSaved(messageBoxes(), file);
-    settings.BagsValues = file.sectionLines(tune::valuesBags);
-    settings.IsValuesBags = true;
-    CloseEditFooters();
-    resetGrid();
-    return true;
+    // One write for both, so the file never holds half of the dialog's state.
+    const bool saved =
+        stored && edited.replaceSection(tune::valuesBags, lines) && file.write(edited);
+    unsavedEdits = !saved;
+    // The main window follows the file, whatever became of the write.
+    settings.IsControlBags = file.readBool(tune::controlBags, tune::isControlBags, false);
+    readBagList(file, settings);
+    return saved;
 }

@@ -98,6 +98,7 @@ private:
     void createCells(Cells& cells, const QString& prefix);
     void StringGrid1_SetHeading();
     void resetGrid();
+    bool saveSettings();
     void SetFootersValues(int NStroka);
     void StringGrid1ReNumberRow(int from);
     void CloseEditFooters();
@@ -129,4 +130,7 @@ private:
     ListSettings& settings;
     Form& mainWindow;
     Control& FNBag;
+    // The last close could not write the file: the grid and the check box are still the
+    // cashier's, not the file's.
+    bool unsavedEdits = false;
 };

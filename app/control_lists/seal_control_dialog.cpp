@@ -22,8 +22,9 @@ TForm3::TForm3(MessageBoxes& boxes, QString settingsPath, ListSettings& settings
 }
 
 void TForm3::GetPlombValue() {
-    if (settings.IsControlPlombs) CheckBox1.checked = true;
     ValueListEditor1_IsDelRow = false;
+    if (unsavedEdits) return;
+    if (settings.IsControlPlombs) CheckBox1.checked = true;
     // Later openings show the rows as the dialog left them.
     if (!settings.isFirstTime || !settings.IsValuesPlombs) return;
     for (const QString& line : settings.PlombsValues) {
@@ -87,17 +88,18 @@ void TForm3::exitBtnClick() {
 
 bool TForm3::FormCloseQuery() {
     focus(exitBtn);
-    saveSettings();
+    while (!saveSettings() && askToRetrySave(messageBoxes(), settingsPath)) {
+    }
     mainWindow.focus(FPlomba);
     return true;
 }
 
-void TForm3::saveSettings() {
+bool TForm3::saveSettings() {
     IniFile file(settingsPath);
-    bool saved = true;
+    IniText edited = file.content();
+    bool stored = true;
     if (CheckBox1.checked != settings.IsControlPlombs) {
-        settings.IsControlPlombs = CheckBox1.checked;
-        saved = file.writeBool(tune::controlPlombs, tune::isControlPlombs, CheckBox1.checked);
+        stored = edited.writeBool(tune::controlPlombs, tune::isControlPlombs, CheckBox1.checked);
     }
     // The whole section is written anew, so a seal emptied in the list cannot stay behind in the
     // file under its old key.
@@ -111,8 +113,13 @@ void TForm3::saveSettings() {
             ValueListEditor1.setKey(int(seals.size()), key);
         }
     }
-    saved = file.replaceSection(tune::valuesPlombs, seals) && saved;
-    if (!saved) reportSettingsNotSaved(messageBoxes(), file);
+    // One write for both, so the file never holds half of the dialog's state.
+    const bool saved =
+        stored && edited.replaceSection(tune::valuesPlombs, seals) && file.write(edited);
+    unsavedEdits = !saved;
+    // The main window follows the file, whatever became of the write.
+    settings.IsControlPlombs = file.readBool(tune::controlPlombs, tune::isControlPlombs, false);
     settings.PlombsValues = file.sectionLines(tune::valuesPlombs);
     settings.IsValuesPlombs = !settings.PlombsValues.isEmpty();
+    return saved;
 }

@@ -32,11 +32,14 @@ public:
     bool FormCloseQuery();
 
 private:
-    void saveSettings();
+    bool saveSettings();
     void startEditing();
 
     QString settingsPath;
     ListSettings& settings;
     Form& mainWindow;
     Control& FPlomba;
+    // The last close could not write the file: the rows and the check box are still the
+    // cashier's, not the file's.
+    bool unsavedEdits = false;
 };

@@ -23,7 +23,24 @@ void readBagList(const IniFile& file, ListSettings& settings) {
     if (settings.IsValuesBags) settings.BagsValues = file.sectionLines(tune::valuesBags);
 }
 
+namespace {
+
+QString notSavedText(const QString& path) {
+    return QStringLiteral("Не удалось сохранить настройки в файл %1")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
 void reportSettingsNotSaved(MessageBoxes& boxes, const IniFile& file) {
-    boxes.showError(QStringLiteral("Не удалось сохранить настройки в файл %1")
-                        .arg(QDir::toNativeSeparators(file.path())));
+    boxes.showError(notSavedText(file.path()));
+}
+
+bool askToRetrySave(MessageBoxes& boxes, const QString& path) {
+    const QString text =
+        notSavedText(path) +
+        QStringLiteral(".\nИзменения не потеряны: они останутся в окне, когда оно снова "
+                       "откроется, и будут записаны при его закрытии. Повторить запись сейчас?");
+    return boxes.showMessageBox(QStringLiteral("Ошибка"), text,
+                                {MsgButton::Retry, MsgButton::Cancel}) == MsgButton::Retry;
 }

@@ -40,5 +40,9 @@ ListSettings readListSettings(const IniFile& file);
 // The bag list alone, as opening the bag dialog reads it again.
 void readBagList(const IniFile& file, ListSettings& settings);
 
-// The dialogs write when they close; a write that failed must not pass for saved.
+// A write that failed must not pass for saved.
 void reportSettingsNotSaved(MessageBoxes& boxes, const IniFile& file);
+// The dialogs write when they close. When that fails the cashier may try again (true), else the
+// dialog closes and keeps the edits for its next opening, while the main window goes on with what
+// the file holds.
+bool askToRetrySave(MessageBoxes& boxes, const QString& path);

@@ -12,32 +12,40 @@ TForm2::TForm2(MessageBoxes& boxes, QString settingsPath, ListSettings& settings
 }
 
 void TForm2::GetNVedCast() {
+    if (!unsavedEdits) showStoredMode();
+}
+
+void TForm2::showStoredMode() {
     const int mode = settings.NVedCastValue;
     RadioGroup1.itemIndex = mode >= 0 && mode < RadioGroup1.items.size() ? mode : -1;
 }
 
 void TForm2::OkBtnClick() {
-    applySelection();
+    confirmed = true;
     close();
+    confirmed = false;
 }
 
 bool TForm2::FormCloseQuery() {
-    if (RadioGroup1.itemIndex != settings.NVedCastValue) {
+    if (!confirmed && RadioGroup1.itemIndex != settings.NVedCastValue) {
         const MsgButton answer = messageBoxes().showMessageBox(
             QStringLiteral("Информация"), QStringLiteral("Сохранить изменения?"),
             {MsgButton::No, MsgButton::OK});
-        if (answer == MsgButton::No) GetNVedCast();
+        if (answer == MsgButton::No) showStoredMode();
     }
     focus(BitBtn1);
-    OkBtnClick();
+    applySelection();
     return true;
 }
 
 void TForm2::applySelection() {
     const int mode = RadioGroup1.itemIndex;
     IniFile file(settingsPath);
-    if (!file.writeInteger(tune::nVedCast, tune::nVedCastValue, mode)) {
-        reportSettingsNotSaved(messageBoxes(), file);
+    unsavedEdits = false;
+    while (!file.writeInteger(tune::nVedCast, tune::nVedCastValue, mode)) {
+        // The main window keeps the mode the file holds.
+        unsavedEdits = !askToRetrySave(messageBoxes(), settingsPath);
+        if (unsavedEdits) return;
     }
     settings.NVedCastValue = mode;
     if (mode != -1) fields.NVedName.visible = true;

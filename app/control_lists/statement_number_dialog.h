@@ -21,16 +21,20 @@ public:
     Control& BitBtn1 = make("BitBtn1", Control::Kind::Button);
 
     void GetNVedCast();
-    // Applies and stores the selection. Closing does the same, so OK and the close box end
-    // alike; after OK the second run finds nothing changed and asks nothing.
+    // Closes; closing applies and stores the selection, so OK and the close box end alike, but
+    // only the close box asks whether to keep a changed selection.
     void OkBtnClick();
     bool FormCloseQuery();
 
 private:
+    void showStoredMode();
     void applySelection();
 
     QString settingsPath;
     ListSettings& settings;
     Form& mainWindow;
     StatementNumberFields fields;
+    bool confirmed = false; // OK was clicked
+    // The last close could not write the file: the selection is still the cashier's.
+    bool unsavedEdits = false;
 };

@@ -1,6 +1,7 @@
 #include "app/reference_data/data_folder.h"
 
 #include <QDir>
+#include <cstdio>
 
 DataFolder::DataFolder(QString folder, QString programName)
     : folder(std::move(folder)), programName(std::move(programName)) {}
@@ -23,8 +24,16 @@ std::optional<DataFile> DataFolder::find(const QString& name) const {
 }
 
 std::optional<XmlDocument> DataFolder::read(const DataFile& file) const {
-    std::optional<XmlDocument> document = XmlDocument::read(file.path);
-    if (!document || document->root().name().toUpper() != programName.toUpper())
-        return std::nullopt;
+    QString whyNot;
+    std::optional<XmlDocument> document = XmlDocument::read(file.path, &whyNot);
+    if (document && document->root().name().toUpper() != programName.toUpper()) {
+        whyNot = QStringLiteral("its root element is not <%1>").arg(programName);
+        document.reset();
+    }
+    // The cashier sees only that an entry is missing; whoever installs the files learns why.
+    if (!document) {
+        std::fprintf(stderr, "%s: skipped %s: %s\n", qPrintable(programName),
+                     qPrintable(QDir::toNativeSeparators(file.path)), qPrintable(whyNot));
+    }
     return document;
 }

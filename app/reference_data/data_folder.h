@@ -23,7 +23,8 @@ public:
     // The file an entry selection names, or nothing when it is gone.
     std::optional<DataFile> find(const QString& name) const;
     // The file's document when it is a data file of this program: parsed, and its root element
-    // named like the program in any letter case. Nothing for every other file.
+    // named like the program in any letter case. Nothing for every other file, and a line on
+    // standard error that says why.
     std::optional<XmlDocument> read(const DataFile& file) const;
 
 private:

@@ -30,9 +30,10 @@ private:
 // network or another file and expands no entity of a DTD.
 class XmlDocument {
 public:
-    // Nothing when the file cannot be read or parsed, or when its DTD declares entities: a data
-    // file has no use for them, and expanding them is how hostile files hang or leak.
-    static std::optional<XmlDocument> read(const QString& path);
+    // Nothing when the file cannot be read or parsed, is larger than 16 MB, or its DTD declares
+    // entities: a data file has no use for them, and expanding them is how hostile files hang or
+    // leak. *whyNot then says which.
+    static std::optional<XmlDocument> read(const QString& path, QString* whyNot = nullptr);
 
     XmlElement root() const;
 

@@ -21,8 +21,10 @@
    names (LumxWideChar: char16_t, on Windows wchar_t). On Linux file names reach the file system as
    UTF-8; on Windows through the wide file functions.
 
-   Calls must not run on two threads at once: the exports share a random generator and a
-   scrambling counter without locks.
+   Every export may be called from any number of threads at once: each call keeps its state to
+   itself, and the few things calls share (the scrambling counter, the generator of message IDs
+   and unique file names) are atomic. Calls on one picture follow its reference count's rules;
+   two calls writing the same file name at once leave one of the two whole files.
 
    Ordinals of the exports on the system the interface was first built for, kept for callers
    that bind by number:

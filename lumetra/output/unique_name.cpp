@@ -1,8 +1,8 @@
 #include "lumetra/output/unique_name.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "lumetra/output/random_number.h"
 #include "lumetra/platform/platform.h"
 
 namespace lumetra {
@@ -13,7 +13,7 @@ std::string UniqueName(const std::string& folder, const std::string& extension) 
                                    : folder + platform::PathSeparator();
     for (;;) {
         char digits[9];
-        std::snprintf(digits, sizeof digits, "%08X", unsigned(std::rand() % 0x7FFFFFFF));
+        std::snprintf(digits, sizeof digits, "%08X", unsigned(RandomNumber() % 0x7FFFFFFF));
         std::string name = prefix + digits + extension;
         if (!platform::FileExists(name)) return name;
     }

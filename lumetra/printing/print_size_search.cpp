@@ -1,10 +1,9 @@
 #include "lumetra/printing/print_size_search.h"
 
-#include <cstdlib>
-
 #include "lumetra/api/lumetra.h"
 #include "lumetra/encoder/tazt_coder.h"
 #include "lumetra/message/message_codec.h"
+#include "lumetra/output/random_number.h"
 #include "lumetra/output/unique_name.h"
 #include "lumetra/output/whole_file.h"
 #include "lumetra/platform/platform.h"
@@ -41,7 +40,7 @@ SearchResult SearchPrintSize(std::string_view fieldText, TDocIdClass id, char mo
     coder.SetSizeMode(kFullRangeModes + layers);
     coder.SetSymbolCount(count);
     // The ID only has to tell this message's symbols from another's.
-    if (count > 1) coder.SetMessageId(std::string(1, char('A' + std::rand() % 26)));
+    if (count > 1) coder.SetMessageId(std::string(1, char('A' + RandomNumber() % 26)));
     coder.SetData(codec.Output());
     for (;;) {
         const int32_t budget = coder.EstimateFit(kSearchCorrectionPercent);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/api/lumetra.h"
 #include "tools/grey_image.h"
 
 namespace lumetra::test {
@@ -25,6 +26,9 @@ private:
 
 // The whole content of a file; empty when it cannot be read.
 std::string FileContent(const std::filesystem::path& name);
+
+// A picture's 1-bit rows as a grey image (a set bit is light).
+tool::GreyImage ImageOf(const LumxPicture* picture);
 
 // Reads the symbol(s) in the image with zxing-cpp and reverses the message coding: the
 // message's lines, or one line "read failed: " and the result code.

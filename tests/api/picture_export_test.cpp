@@ -19,16 +19,6 @@ struct HeldPicture {
     }
 };
 
-tool::GreyImage ImageOf(const LumxPicture* picture) {
-    tool::GreyImage image{Lumx_PictureWidth(picture), Lumx_PictureHeight(picture), {}};
-    const uint8_t* bits = Lumx_PictureBits(picture);
-    const int stride = Lumx_PictureStride(picture);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            image.pixels.push_back((bits[y * stride + x / 8] >> (7 - x % 8)) & 1 ? 255 : 0);
-    return image;
-}
-
 // The matrix the encoder draws for the bytes the picture carries, with size mode 23.
 ModuleMatrix MatrixForContent(const tool::GreyImage& image) {
     const tool::SymbolBytes read = tool::ReadSymbols(image);

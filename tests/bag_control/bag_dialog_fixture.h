@@ -3,6 +3,7 @@
 #include "app/bag_control/bag_control_dialog.h"
 #include "app/form_kit/form_driver.h"
 #include "app/formats/cp1251.h"
+#include "tests/control_lists/settings_on_disk.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scripted_message_boxes.h"
 

@@ -114,7 +114,7 @@ TEST_F(BagListStorage, ListWithoutHeadingLineKeepsEveryEntry) {
                                                 bagLine("2", {"B", "", "", "1"})}));
 }
 
-TEST(BagListUnwritable, FailedWritesAreReported) {
+TEST(BagListUnwritable, FailedHeadingWriteIsReported) {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/korvane_tune.ini");
     ScriptedMessageBoxes boxes;
@@ -122,10 +122,66 @@ TEST(BagListUnwritable, FailedWritesAreReported) {
     ListSettings settings;
     TForm4 dialog{boxes, path, settings, mainWindow, mainWindow.FNBag};
     dialog.GetBagsValue();
-    dialog.runEvent([&] { dialog.close(); });
-    ASSERT_EQ(boxes.errors.size(), 2);
+    ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors[0].startsWith("Не удалось сохранить настройки"));
     EXPECT_TRUE(settings.BagsValues.isEmpty()) << "what the file holds, not what was meant";
+}
+
+TEST_F(BagListStorage, OtherProgramsBytesSurviveTheSave) {
+    const QByteArray ownLines = toCp1251("[Values bags]\r\n" + headingLine + "\r\n" +
+                                         bagLine("1", {"A", "", "", "1"}) + "\r\n");
+    ASSERT_TRUE(writeBytes(path, foreignHead + ownLines + foreignTail));
+    settings = readListSettings(IniFile(path));
+    open();
+    driver.click(dialog.CheckBox1);
+    addEntry("B", "");
+    driver.closeWindow();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxTexts().join('\n').toStdString();
+    EXPECT_EQ(readBytes(path), foreignHead + ownLines + toCp1251(bagLine("2", {"B", "", "", "1"})) +
+                                   "\r\n" + foreignTail +
+                                   "\r\n[Control bags]\r\nIsControlBags=1\r\n");
+}
+
+// A full disk or a read-only file system: the grid keeps the edits for the next opening (it was
+// reset from the old file before), the main window goes on with the file's list.
+TEST(BagListUnwritable, FailedSaveKeepsTheEdits) {
+    const QByteArray before = foreignHead +
+                              toCp1251("[Values bags]\r\n" + headingLine + "\r\n" +
+                                       bagLine("1", {"A", "", "", "1"}) + "\r\n") +
+                              foreignTail;
+    forEachUnwritableCause(before, [&](const QString& path) {
+        ScriptedMessageBoxes boxes;
+        BagFieldWindow mainWindow{boxes};
+        ListSettings settings = readListSettings(IniFile(path));
+        TForm4 dialog{boxes, path, settings, mainWindow, mainWindow.FNBag};
+        FormDriver driver{dialog};
+        dialog.GetBagsValue();
+        dialog.showModal();
+        driver.click(dialog.CheckBox1);
+        driver.click(dialog.Button2);
+        driver.type("B");
+        driver.pressEnter();
+        driver.click(dialog.BtnOKnew);
+        ASSERT_EQ(dialog.StringGrid1.cell(1, 2), "B");
+        boxes.answers = {MsgButton::Cancel};
+        driver.closeWindow();
+
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith("Не удалось сохранить настройки"));
+        EXPECT_FALSE(dialog.isShowing());
+        EXPECT_EQ(readBytes(path), before);
+        EXPECT_FALSE(settings.IsControlBags);
+        EXPECT_EQ(settings.BagsValues,
+                  QStringList({headingLine, bagLine("1", {"A", "", "", "1"})}));
+
+        // As the main window's menu opens it again.
+        readBagList(IniFile(path), settings);
+        dialog.GetBagsValue();
+        dialog.showModal();
+        EXPECT_TRUE(dialog.CheckBox1.checked);
+        EXPECT_EQ(dialog.StringGrid1.rowCount(), 3);
+        EXPECT_EQ(dialog.StringGrid1.cell(1, 2), "B");
+    });
 }
 
 } // namespace

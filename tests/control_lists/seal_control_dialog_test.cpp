@@ -1,6 +1,7 @@
 #include "app/control_lists/seal_control_dialog.h"
 #include "app/form_kit/form_driver.h"
 #include "tests/control_lists/main_window_stand_in.h"
+#include "tests/control_lists/settings_on_disk.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QFile>
@@ -150,15 +151,51 @@ TEST_F(SealControlDialog, EditOnAnEmptyListStartsRowOne) {
     EXPECT_EQ(settings.PlombsValues, QStringList({"1=П-1"}));
 }
 
-TEST_F(SealControlDialog, FailedSaveIsReported) {
-    path = dir.filePath("missing/korvane_tune.ini");
-    TForm3 elsewhere{boxes, path, settings, mainWindow, mainWindow.FPlomba};
-    elsewhere.ValueListEditor1.appendRow("1", "A");
-    FormDriver(elsewhere).closeWindow();
-    ASSERT_EQ(boxes.errors.size(), 1);
-    EXPECT_TRUE(boxes.errors[0].startsWith("Не удалось сохранить настройки"))
-        << boxes.errors[0].toStdString();
-    EXPECT_FALSE(settings.IsValuesPlombs);
+TEST_F(SealControlDialog, OtherProgramsBytesSurviveTheSave) {
+    startWith(foreignHead + "[Values plombs]\r\n1=A\r\n" + foreignTail);
+    driver.click(dialog.CheckBox1);
+    driver.click(dialog.Button2);
+    driver.type("Б");
+    driver.closeWindow();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(bytesOnDisk(), foreignHead + "[Values plombs]\r\n1=A\r\n2=\xC1\r\n" + foreignTail +
+                                 "\r\n[Control plombs]\r\nIsControlPlombs=1\r\n");
+    EXPECT_EQ(settings.PlombsValues, QStringList({"1=A", "2=Б"}));
+}
+
+// A full disk or a read-only file system: the edits stay in the dialog for its next opening, the
+// main window goes on with the file's state, and the file is as it was.
+TEST(SealControlUnwritable, FailedSaveKeepsTheEdits) {
+    const QByteArray before = foreignHead + "[Values plombs]\r\n1=A\r\n" + foreignTail;
+    forEachUnwritableCause(before, [&](const QString& path) {
+        ScriptedMessageBoxes boxes;
+        MainWindowStandIn mainWindow{boxes};
+        ListSettings settings = readListSettings(IniFile(path));
+        TForm3 dialog{boxes, path, settings, mainWindow, mainWindow.FPlomba};
+        FormDriver driver{dialog};
+        dialog.GetPlombValue();
+        settings.isFirstTime = false;
+        dialog.showModal();
+        driver.click(dialog.CheckBox1);
+        driver.click(dialog.Button2);
+        driver.type("Б");
+        boxes.answers = {MsgButton::Retry, MsgButton::Cancel};
+        driver.closeWindow();
+
+        ASSERT_EQ(boxes.boxes.size(), 2) << "asked again after the retry failed";
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith("Не удалось сохранить настройки"));
+        EXPECT_EQ(boxes.boxes[0].buttons, (QList<MsgButton>{MsgButton::Retry, MsgButton::Cancel}));
+        EXPECT_FALSE(dialog.isShowing());
+        EXPECT_EQ(readBytes(path), before);
+        EXPECT_FALSE(settings.IsControlPlombs);
+        EXPECT_EQ(settings.PlombsValues, QStringList({"1=A"}));
+
+        dialog.GetPlombValue();
+        dialog.showModal();
+        EXPECT_TRUE(dialog.CheckBox1.checked);
+        EXPECT_EQ(dialog.ValueListEditor1.entryCount(), 2);
+        EXPECT_EQ(dialog.ValueListEditor1.value(2), "Б");
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/control_lists/statement_number_dialog.h"
 #include "app/form_kit/form_driver.h"
 #include "tests/control_lists/main_window_stand_in.h"
+#include "tests/control_lists/settings_on_disk.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QTemporaryDir>
@@ -108,6 +109,43 @@ TEST_F(StatementNumberDialog, NoSelectionStoresMinusOneWhichStartsAsModeZero) {
     driver.closeWindow();
     EXPECT_EQ(storedMode(), -1);
     EXPECT_EQ(readListSettings(IniFile(path)).NVedCastValue, 0);
+}
+
+TEST_F(StatementNumberDialog, OtherProgramsBytesSurviveTheSave) {
+    ASSERT_TRUE(writeBytes(path, foreignHead + "[NVed Cast]\r\nNVedCastValue=2\r\n" + foreignTail));
+    driver.choose(dialog.RadioGroup1, 1);
+    driver.click(dialog.BitBtn1);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(readBytes(path), foreignHead + "[NVed Cast]\r\nNVedCastValue=1\r\n" + foreignTail);
+}
+
+TEST(StatementNumberUnwritable, FailedSaveKeepsTheSelection) {
+    const QByteArray before = foreignHead + "[NVed Cast]\r\nNVedCastValue=2\r\n" + foreignTail;
+    forEachUnwritableCause(before, [&](const QString& path) {
+        ScriptedMessageBoxes boxes;
+        MainWindowStandIn mainWindow{boxes};
+        ListSettings settings = readListSettings(IniFile(path));
+        StatementNumberFields fields{mainWindow.NVedName, mainWindow.NVedPrefix, mainWindow.FNBag,
+                                     mainWindow.pinShifr};
+        layOutStatementNumber(settings.NVedCastValue, fields);
+        TForm2 dialog{boxes, path, settings, mainWindow, fields};
+        FormDriver driver{dialog};
+        dialog.GetNVedCast();
+        dialog.showModal();
+        driver.choose(dialog.RadioGroup1, 3);
+        boxes.answers = {MsgButton::Cancel};
+        driver.click(dialog.BitBtn1);
+
+        ASSERT_EQ(boxes.boxes.size(), 1) << "one box, not a second one from closing";
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith("Не удалось сохранить настройки"));
+        EXPECT_FALSE(dialog.isShowing());
+        EXPECT_EQ(readBytes(path), before);
+        EXPECT_EQ(settings.NVedCastValue, 2);
+        EXPECT_FALSE(mainWindow.NVedName.readOnly) << "still laid out for mode 2";
+
+        dialog.GetNVedCast();
+        EXPECT_EQ(dialog.RadioGroup1.itemIndex, 3);
+    });
 }
 
 } // namespace

@@ -41,11 +41,59 @@ TEST_F(IniFileWrite, EditsKeepTheRestOfTheFile) {
     putOnDisk("; kept\n[A]\nk=1\n\n[B]\nx=\xC0\n");
     IniFile ini(path);
     ASSERT_TRUE(ini.writeString("a", "j", "3"));
-    EXPECT_EQ(bytesOnDisk(), QByteArray("; kept\r\n[A]\r\nk=1\r\nj=3\r\n\r\n[B]\r\nx=\xC0\r\n"));
+    EXPECT_EQ(bytesOnDisk(), QByteArray("; kept\n[A]\nk=1\nj=3\r\n\n[B]\nx=\xC0\n"));
     ASSERT_TRUE(ini.writeInteger("B", "X", 4));
     ASSERT_TRUE(ini.eraseSection("A"));
-    EXPECT_EQ(bytesOnDisk(), QByteArray("; kept\r\n[B]\r\nX=4\r\n"));
+    EXPECT_EQ(bytesOnDisk(), QByteArray("; kept\n[B]\nX=4\n"));
     EXPECT_EQ(ini.readInteger("B", "x", 0), 4);
+}
+
+// Bytes the program does not own, whatever they are, stay exactly as read: 0x98 has no
+// Windows-1251 character, D0 98 is UTF-8 "И", and a NUL or binary junk may come from anywhere.
+TEST_F(IniFileWrite, ForeignBytesSurviveEveryKindOfWrite) {
+    const QByteArray foreign("[Other program]\r\nname=\xD0\x98\xD0\xBC\xD1\x8F\r\n"
+                             "; \x98 comment\n"
+                             "bin=\x00\x01\xFF\x98\x7F\r\n",
+                             53);
+    const QByteArray ownedComment("; owned section's comment \x98\r\n");
+    const QByteArray trailing("[Last]\r\nno line end=\x98");
+    putOnDisk(foreign + "[Values plombs]\r\n" + ownedComment + "1=old\r\n" + trailing);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeBool("Control plombs", "IsControlPlombs", true));
+    ASSERT_TRUE(ini.replaceSection("Values plombs", {{"1", "Пломба"}, {"2", "x"}}));
+    EXPECT_EQ(bytesOnDisk(), foreign + "[Values plombs]\r\n" + ownedComment +
+                                 "1=\xCF\xEB\xEE\xEC\xE1\xE0\r\n2=x\r\n" + trailing +
+                                 "\r\n[Control plombs]\r\nIsControlPlombs=1\r\n");
+    ASSERT_TRUE(ini.eraseSection("Values plombs"));
+    EXPECT_EQ(bytesOnDisk(), foreign + "[Values plombs]\r\n" + ownedComment + trailing +
+                                 "\r\n[Control plombs]\r\nIsControlPlombs=1\r\n");
+    EXPECT_FALSE(ini.sectionExists("Values plombs"));
+}
+
+// A value read with a byte that has no character is written back with that byte.
+TEST_F(IniFileWrite, UnchangedEntriesKeepTheirBytes) {
+    putOnDisk("[Values plombs]\r\n1 = \"A\x98\"\r\n2=B\r\n[NVed Cast]\r\nNVedCastValue=\x98\r\n");
+    IniFile ini(path);
+    QList<IniFile::Entry> entries;
+    for (const QString& line : ini.sectionLines("Values plombs"))
+        entries.append({line.section('=', 0, 0), line.section('=', 1)});
+    entries.removeLast();
+    ASSERT_TRUE(ini.replaceSection("Values plombs", entries));
+    ASSERT_TRUE(ini.writeString("NVed Cast", "NVedCastValue",
+                                ini.readString("NVed Cast", "NVedCastValue", "")));
+    EXPECT_EQ(
+        bytesOnDisk(),
+        QByteArray("[Values plombs]\r\n1 = \"A\x98\"\r\n[NVed Cast]\r\nNVedCastValue=\x98\r\n"));
+}
+
+TEST_F(IniFileWrite, FileThatCannotBeReadIsNeverWrittenOver) {
+    putOnDisk("[Other]\r\nk=v\r\n");
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    if (QFile(path).open(QIODevice::ReadOnly)) GTEST_SKIP() << "root reads every file";
+    IniFile ini(path);
+    EXPECT_FALSE(ini.writeInteger("NVed Cast", "NVedCastValue", 1));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(bytesOnDisk(), QByteArray("[Other]\r\nk=v\r\n"));
 }
 
 TEST_F(IniFileWrite, EraseRemovesEveryDuplicate) {
@@ -60,7 +108,7 @@ TEST_F(IniFileWrite, ReplacedSectionKeepsItsPlace) {
     putOnDisk("[Values plombs]\r\n1=a\r\n2=b\r\n3=c\r\n[NVed Cast]\r\nNVedCastValue=1\r\n");
     IniFile ini(path);
     ASSERT_TRUE(ini.replaceSection("values plombs", {{"1", "a"}, {"2", "c"}}));
-    EXPECT_EQ(bytesOnDisk(), QByteArray("[values plombs]\r\n1=a\r\n2=c\r\n"
+    EXPECT_EQ(bytesOnDisk(), QByteArray("[Values plombs]\r\n1=a\r\n2=c\r\n"
                                         "[NVed Cast]\r\nNVedCastValue=1\r\n"));
     ASSERT_TRUE(ini.replaceSection("New", {{"k", "v"}}));
     EXPECT_EQ(ini.sectionLines("New"), QStringList({"k=v"}));

@@ -63,21 +63,53 @@ TEST_F(DataFolderTest, RootMustBeNamedLikeTheProgramInAnyCase) {
     }
 }
 
-TEST_F(DataFolderTest, BrokenFilesAreNotRead) {
+TEST_F(DataFolderTest, SkippedFilesSayWhyOnStandardError) {
     const struct {
         const char* name;
         QByteArray content;
-    } cases[] = {{"empty", ""},
-                 {"malformed", "<Korvane><DATA KODYPIN=\"1\"></Korvane>"},
-                 {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?><Korvane/>"},
-                 {"binary", QByteArray("\0\1\2\3\xff", 5)}};
+        const char* reason;
+    } cases[] = {{"empty", "", "empty"},
+                 {"malformed", "<Korvane><DATA KODYPIN=\"1\"></Korvane>", "line 1"},
+                 {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?><Korvane/>",
+                  "not well-formed XML"},
+                 {"binary", QByteArray("\0\1\2\3\xff", 5), "not well-formed XML"},
+                 {"entities", "<!DOCTYPE Korvane [<!ENTITY a \"b\">]><Korvane/>",
+                  "its DTD declares entities"},
+                 {"another program's", "<Other/>", "its root element is not <korvane>"},
+                 {"beyond the cap", "<Korvane>" + QByteArray(16 * 1024 * 1024, ' ') + "</Korvane>",
+                  "larger than 16777216 bytes"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         writeFile(dir.path(), QStringLiteral("k.xml"), c.content);
-        EXPECT_FALSE(readFile(QStringLiteral("k.xml"))) << c.name;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(readFile(QStringLiteral("k.xml")));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("k.xml"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     }
     EXPECT_FALSE(readFile(QStringLiteral("missing.xml")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.xml"))));
     EXPECT_FALSE(readFile(QStringLiteral("zero.xml")));
+}
+
+// libxml2 by default refuses a single text, comment or attribute value above 10 MB of UTF-8: a
+// 6 MB Cyrillic value in Windows-1251 is one. Every well-formed file up to 16 MB is read.
+TEST_F(DataFolderTest, ValidFilesUpToTheCapAreRead) {
+    const QByteArray name(6 * 1024 * 1024, '\xC1'); // "Б" in Windows-1251
+    QByteArray content = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<Korvane>"
+                         "<!-- " +
+                         QByteArray(13 * 1024 * 1024 / 2, '-').replace("--", "- ") +
+                         " -->\n<DATA KODYPIN=\"7\" BANKNAME=\"" + name + "\"/></Korvane>";
+    ASSERT_GT(content.size(), 12 * 1024 * 1024);
+    ASSERT_LT(content.size(), 16 * 1024 * 1024);
+    writeFile(dir.path(), QStringLiteral("big.xml"), content);
+    testing::internal::CaptureStderr();
+    const std::optional<XmlDocument> document = readFile(QStringLiteral("big.xml"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(document);
+    const QList<DataEntry> entries = validEntries(document->root());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].element.attrText("BANKNAME"), QString(name.size(), u'Б'));
 }
 
 TEST_F(DataFolderTest, OnlyEntriesWithAnIntegerCodeAreNumbered) {
