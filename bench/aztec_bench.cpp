@@ -38,24 +38,38 @@ template <class Dark> Outcome Inspect(int size, Dark dark) {
     return {size, message.dataWords * lumetra::WordSize(message.layers)};
 }
 
+// Text, upper-case text and random bytes at each length that one symbol of the default size
+// holds (random bytes stop below 2,000).
 std::vector<Payload> Payloads() {
     const std::string statement =
         "0402300 bag A123 seal 555, sum 1,005.00 RUB\r\nDate: 05.03.2016 10:30; client Klient 1. "
         "Account 40702810900000000001/30101810400000000225 (symbol 02)\r\n";
+    const std::string upper =
+        "PAYMENT ORDER OF MARCH FROM KLIENT TO BANK SUM ONE THOUSAND FIVE RUB ";
+    auto repeated = [](const std::string& line, int length) {
+        std::string text;
+        while (static_cast<int>(text.size()) < length) text += line;
+        text.resize(length);
+        return text;
+    };
     std::mt19937 rng(2026);
     std::vector<Payload> payloads;
-    for (int length : {20, 60, 150, 300, 1000}) {
-        std::string text;
-        while (static_cast<int>(text.size()) < length) text += statement;
-        text.resize(length);
-        payloads.push_back({"text" + std::to_string(length), text});
+    for (int length : {20, 30, 60, 150, 300, 1000, 1800, 2000, 3000}) {
+        const std::string n = std::to_string(length);
+        payloads.push_back({"text" + n, repeated(statement, length)});
+        payloads.push_back({"upper" + n, repeated(upper, length)});
         std::string binary(length, '\0');
         for (char& c : binary) c = static_cast<char>(rng());
-        payloads.push_back({"binary" + std::to_string(length), binary});
+        payloads.push_back({"binary" + n, binary});
     }
     std::string prepared(200, '\0');
     for (char& c : prepared) c = static_cast<char>(rng());
     payloads.push_back({"prepared200", prepared});
+    std::erase_if(payloads, [](const Payload& payload) {
+        lumetra::TAztCoder coder;
+        coder.SetData(payload.bytes);
+        return coder.Encode() != 0;
+    });
     return payloads;
 }
 
@@ -125,18 +139,22 @@ public:
 
     void PrintTable(const std::vector<Payload>& payloads) {
         std::printf("\n| payload | lumetra sym/s | zint sym/s | zxing sym/s | rate lumetra/zint | "
+                    "lumetra ns/B | zint ns/B | "
                     "data bits lumetra / zint / zxing | bits lumetra/zint | lumetra plan bits | "
                     "side lumetra / zint / zxing |\n"
-                    "|---|---:|---:|---:|---:|---|---:|---:|---|\n");
+                    "|---|---:|---:|---:|---:|---:|---:|---|---:|---:|---|\n");
         for (const Payload& payload : payloads) {
             if (!rows_.contains("aztec/" + payload.name + "/lumetra")) continue;
             const Row& l = rows_["aztec/" + payload.name + "/lumetra"];
             const Row& z = rows_["aztec/" + payload.name + "/zint"];
             const Row& x = rows_["aztec/" + payload.name + "/zxing"];
-            std::printf("| %s | %.0f | %.0f | %.0f | %.2f | %.0f / %.0f / %.0f | %.2f | %.0f | "
-                        "%.0f / %.0f / %.0f |\n",
-                        payload.name.c_str(), l.rate, z.rate, x.rate, l.rate / z.rate, l.bits,
-                        z.bits, x.bits, l.bits / z.bits, l.planBits, l.size, z.size, x.size);
+            const double bytes = static_cast<double>(payload.bytes.size());
+            std::printf(
+                "| %s | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f / %.0f / %.0f | %.2f | "
+                "%.0f | %.0f / %.0f / %.0f |\n",
+                payload.name.c_str(), l.rate, z.rate, x.rate, l.rate / z.rate,
+                1e9 / (l.rate * bytes), 1e9 / (z.rate * bytes), l.bits, z.bits, x.bits,
+                l.bits / z.bits, l.planBits, l.size, z.size, x.size);
         }
     }
 
