@@ -1,7 +1,6 @@
 #include "lumetra/encoder/treed_solomon.h"
 #include "lumetra/encoder/galois_field.h"
-
-#include <utility>
+#include "lumetra/encoder/generator_logs.h"
 
 namespace lumetra {
 
@@ -23,40 +22,14 @@ void TReedSolomon::SetField(int32_t wordSize) {
     power_ = tables.power;
 }
 
-// g(x) = (x + a^1) ... (x + a^E), g[k] the coefficient of x^k. Two factors per pass:
-// (x + a^i)(x + a^(i+1)) = x^2 + (a^i + a^(i+1)) x + a^(2i+1).
-void TReedSolomon::BuildGenerator(int32_t checkCount) {
-    int32_t* g = generator_.data();
-    g[0] = 1;
-    for (int32_t k = 1; k <= checkCount; ++k) g[k] = 0;
-    int32_t degree = 0;
-    int32_t i = 1;
-    for (; i < checkCount; i += 2, degree += 2) {
-        const int32_t logSum = log_[power_[i] ^ power_[i + 1]];
-        const int32_t logProduct = (2 * i + 1) % (fieldSize_ - 1);
-        for (int32_t k = degree + 2; k >= 2; --k)
-            g[k] = g[k - 2] ^ Times(g[k - 1], logSum) ^ Times(g[k], logProduct);
-        g[1] = Times(g[0], logSum) ^ Times(g[1], logProduct);
-        g[0] = Times(g[0], logProduct);
-    }
-    if (i == checkCount) {
-        for (int32_t k = degree + 1; k >= 1; --k) g[k] = Times(g[k], i) ^ g[k - 1];
-        g[0] = Times(g[0], i);
-    }
-}
-
 void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
     counts_ = counts;
     const int32_t e = counts.check;
     const int32_t k = counts.data;
     if (e <= 0 || log_ == nullptr) return;
-    BuildGenerator(e);
-    // The division multiplies every generator coefficient by the feedback word: keep their logs,
-    // in register order, and a zero coefficient behind them.
-    int32_t* logs = generator_.data();
-    for (int32_t t = 0; t < e / 2; ++t) std::swap(logs[t], logs[e - 1 - t]);
-    for (int32_t t = 0; t < e; ++t) logs[t] = log_[logs[t]];
-    logs[e] = log_[0];
+    // The division multiplies every generator coefficient by the feedback word: their logs, in
+    // register order, and a zero coefficient behind them.
+    const uint16_t* logs = GeneratorLogs(wordSize_, e);
 
     // The register shifts by one word per data word; two data words are taken in one pass, the
     // second feedback being known from the first step's lowest cell alone.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetra/encoder/generator_logs.h"
+
 #include <array>
 #include <cstdint>
 
@@ -17,7 +19,7 @@ struct TSymbolCounts {
 class TReedSolomon {
 public:
     // Words of the largest symbol (32 full-range layers of 12-bit words).
-    static constexpr int32_t kMaxWords = 1664;
+    static constexpr int32_t kMaxWords = kMaxCheckWords;
 
     TReedSolomon() { Reset(); }
 
@@ -36,19 +38,14 @@ public:
     const int32_t* Words() const { return words_.data(); }
 
 private:
-    void BuildGenerator(int32_t checkCount);
-    int32_t Times(int32_t a, int32_t logB) const { return power_[log_[a] + logB]; }
-
     int32_t fieldSize_ = 1;
     int32_t polynomial_ = 1;
     int32_t wordSize_ = 0;
     TSymbolCounts counts_;
     // The words and two spare cells, which stay 0, behind the register.
     std::array<int32_t, kMaxWords + 2> words_;
-    // Coefficients g[0..E] of the generator; during the division, their logs in register order.
-    std::array<int32_t, kMaxWords + 2> generator_;
-    const int32_t* log_ = nullptr;
-    const int32_t* power_ = nullptr;
+    const uint16_t* log_ = nullptr;
+    const uint16_t* power_ = nullptr;
 };
 
 } // namespace lumetra
