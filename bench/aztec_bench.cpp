@@ -73,30 +73,33 @@ std::vector<Payload> Payloads() {
     return payloads;
 }
 
-Outcome EncodeLumetra(const std::string& data) {
+// Each encoder reads its symbol's mode message only when asked, outside the timed loop.
+Outcome EncodeLumetra(const std::string& data, bool inspect) {
     lumetra::TAztCoder coder;
     coder.SetData(data);
     if (coder.Encode() != 0) return {};
+    if (!inspect) return {coder.Height(), 0};
     const int stride = (coder.Width() + 7) / 8;
     const std::vector<uint8_t>& m = coder.Matrix();
     return Inspect(coder.Height(),
                    [&](int c, int r) { return (m[r * stride + c / 8] >> (7 - c % 8)) & 1; });
 }
 
-Outcome EncodeZint(const std::string& data) {
+Outcome EncodeZint(const std::string& data, bool inspect) {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     symbol->symbology = BARCODE_AZTEC;
     symbol->input_mode = DATA_MODE;
     if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()),
                         static_cast<int>(data.size())) >= ZINT_ERROR)
         return {};
+    if (!inspect) return {symbol->rows, 0};
     const zint_symbol* s = symbol.get();
     return Inspect(s->rows,
                    [&](int c, int r) { return (s->encoded_data[r][c >> 3] >> (c & 7)) & 1; });
 }
 
 // Error-correction level 2 of 8 is zxing's nearest to the 23 % that TAztCoder and zint default to.
-Outcome EncodeZxing(const std::string& data) {
+Outcome EncodeZxing(const std::string& data, bool inspect) {
     std::wstring latin1;
     for (char c : data) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
     const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Aztec)
@@ -104,6 +107,7 @@ Outcome EncodeZxing(const std::string& data) {
                                         .setEccLevel(2)
                                         .setMargin(0)
                                         .encode(latin1, 0, 0);
+    if (!inspect) return {matrix.height(), 0};
     return Inspect(matrix.height(), [&](int c, int r) { return matrix.get(c, r); });
 }
 
@@ -116,7 +120,7 @@ int PlanBits(const std::string& data) {
 
 struct Encoder {
     const char* name;
-    Outcome (*encode)(const std::string&);
+    Outcome (*encode)(const std::string&, bool);
 };
 const Encoder kEncoders[] = {
     {"lumetra", EncodeLumetra}, {"zint", EncodeZint}, {"zxing", EncodeZxing}};
@@ -178,9 +182,10 @@ int main(int argc, char** argv) {
                                          [&payload, &encoder](benchmark::State& state) {
                                              Outcome outcome;
                                              for (auto _ : state) {
-                                                 outcome = encoder.encode(payload.bytes);
+                                                 outcome = encoder.encode(payload.bytes, false);
                                                  benchmark::DoNotOptimize(outcome);
                                              }
+                                             outcome = encoder.encode(payload.bytes, true);
                                              state.SetItemsProcessed(state.iterations());
                                              state.counters["data_bits"] = outcome.dataBits;
                                              state.counters["size"] = outcome.size;
