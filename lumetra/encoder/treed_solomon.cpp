@@ -2,6 +2,8 @@
 #include "lumetra/encoder/galois_field.h"
 #include "lumetra/encoder/generator_logs.h"
 
+#include <algorithm>
+
 namespace lumetra {
 
 void TReedSolomon::Reset() {
@@ -30,9 +32,16 @@ void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
     // The division multiplies every generator coefficient by the feedback word: their logs, in
     // register order, and a zero coefficient behind them.
     const uint16_t* logs = GeneratorLogs(wordSize_, e);
+    if (k >= kRowsFromDataWords) {
+        DivideByRows(logs, k, e);
+    } else {
+        DivideByLogs(logs, k, e);
+    }
+}
 
-    // The register shifts by one word per data word; two data words are taken in one pass, the
-    // second feedback being known from the first step's lowest cell alone.
+// The register shifts by one word per data word; two data words are taken in one pass, the second
+// feedback being known from the first step's lowest cell alone.
+void TReedSolomon::DivideByLogs(const uint16_t* logs, int32_t k, int32_t e) {
     int32_t* reg = words_.data() + k;
     for (int32_t t = 0; t <= e + 1; ++t) reg[t] = 0;
     int32_t j = 0;
@@ -46,6 +55,34 @@ void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
         const int32_t feedback = log_[reg[0] ^ words_[j]];
         for (int32_t t = 0; t < e; ++t) reg[t] = power_[logs[t] + feedback] ^ reg[t + 1];
     }
+}
+
+// Long division in a remainder that runs along the data: a data word's feedback is split into its
+// three 4-bit digits, and the generator times each digit value is a row made beforehand, so a
+// data word costs three XORs of whole rows, which the compiler does many cells at a time.
+void TReedSolomon::DivideByRows(const uint16_t* logs, int32_t k, int32_t e) {
+    const auto width = static_cast<size_t>(e);
+    rows_.assign(3 * 16 * width, 0);
+    for (int32_t digit = 0; 4 * digit < wordSize_; ++digit) {
+        const int32_t values = std::min(16, 1 << (wordSize_ - 4 * digit));
+        for (int32_t v = 1; v < values; ++v) {
+            const int32_t logV = log_[v << (4 * digit)];
+            uint16_t* row = &rows_[static_cast<size_t>(16 * digit + v) * width];
+            for (int32_t t = 0; t < e; ++t) row[t] = power_[logs[t] + logV];
+        }
+    }
+    remainder_.assign(static_cast<size_t>(k) + width, 0);
+    uint16_t* remainder = remainder_.data();
+    const uint16_t* rows = rows_.data();
+    for (int32_t j = 0; j < k; ++j) {
+        const auto feedback = static_cast<uint32_t>(words_[j] ^ remainder[j]);
+        const uint16_t* __restrict low = rows + (feedback & 15) * width;
+        const uint16_t* __restrict middle = rows + (16 + ((feedback >> 4) & 15)) * width;
+        const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
+        uint16_t* __restrict out = remainder + j + 1;
+        for (size_t t = 0; t < width; ++t) out[t] ^= low[t] ^ middle[t] ^ high[t];
+    }
+    for (int32_t t = 0; t < e; ++t) words_[k + t] = remainder[k + t];
 }
 
 } // namespace lumetra

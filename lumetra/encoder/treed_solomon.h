@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace lumetra {
 
@@ -38,6 +39,12 @@ public:
     const int32_t* Words() const { return words_.data(); }
 
 private:
+    // Below this many data words, building the rows costs more than it saves.
+    static constexpr int32_t kRowsFromDataWords = 24;
+
+    void DivideByLogs(const uint16_t* logs, int32_t k, int32_t e);
+    void DivideByRows(const uint16_t* logs, int32_t k, int32_t e);
+
     int32_t fieldSize_ = 1;
     int32_t polynomial_ = 1;
     int32_t wordSize_ = 0;
@@ -46,6 +53,9 @@ private:
     std::array<int32_t, kMaxWords + 2> words_;
     const uint16_t* log_ = nullptr;
     const uint16_t* power_ = nullptr;
+    // DivideByRows' scratch, kept for the coder's next symbol.
+    std::vector<uint16_t> rows_;
+    std::vector<uint16_t> remainder_;
 };
 
 } // namespace lumetra
