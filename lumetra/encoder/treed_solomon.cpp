@@ -12,7 +12,6 @@ void TReedSolomon::Reset() {
     wordSize_ = 0;
     log_ = power_ = nullptr;
     counts_ = {};
-    words_.fill(0);
 }
 
 void TReedSolomon::SetField(int32_t wordSize) {

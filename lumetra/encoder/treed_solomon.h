@@ -49,7 +49,9 @@ private:
     int32_t polynomial_ = 1;
     int32_t wordSize_ = 0;
     TSymbolCounts counts_;
-    // The words and two spare cells, which stay 0, behind the register.
+    // The words and two spare cells behind the register, which the division by logs clears. Not
+    // cleared up front: every word is written before it is read, and clearing all of them would
+    // cost a small symbol more than its coding.
     std::array<int32_t, kMaxWords + 2> words_;
     const uint16_t* log_ = nullptr;
     const uint16_t* power_ = nullptr;
