@@ -38,8 +38,8 @@ template <class Dark> Outcome Inspect(int size, Dark dark) {
     return {size, message.dataWords * lumetra::WordSize(message.layers)};
 }
 
-// Text, upper-case text and random bytes at each length that one symbol of the default size
-// holds (random bytes stop below 2,000).
+// Text, upper-case text and random bytes of 20 to 3,000 bytes; main keeps those that one symbol
+// of the default size holds for both TAztCoder and zint.
 std::vector<Payload> Payloads() {
     const std::string statement =
         "0402300 bag A123 seal 555, sum 1,005.00 RUB\r\nDate: 05.03.2016 10:30; client Klient 1. "
@@ -65,11 +65,6 @@ std::vector<Payload> Payloads() {
     std::string prepared(200, '\0');
     for (char& c : prepared) c = static_cast<char>(rng());
     payloads.push_back({"prepared200", prepared});
-    std::erase_if(payloads, [](const Payload& payload) {
-        lumetra::TAztCoder coder;
-        coder.SetData(payload.bytes);
-        return coder.Encode() != 0;
-    });
     return payloads;
 }
 
@@ -175,7 +170,11 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<Payload> payloads = Payloads();
+    std::vector<Payload> payloads = Payloads();
+    std::erase_if(payloads, [](const Payload& payload) {
+        return EncodeLumetra(payload.bytes, false).size == 0 ||
+               EncodeZint(payload.bytes, false).size == 0;
+    });
     for (const Payload& payload : payloads) {
         for (const Encoder& encoder : kEncoders) {
             benchmark::RegisterBenchmark(("aztec/" + payload.name + "/" + encoder.name).c_str(),
