@@ -28,10 +28,12 @@ int FirstDifference(const uint8_t* a, const uint8_t* b) {
 
 } // namespace
 
+// Spaces before the start, zeros from there on; no node in a tree, all trees empty.
 MatchTrees::MatchTrees() {
+    std::fill(ring_.begin(), ring_.begin() + kRingStart, ' ');
+    std::fill(ring_.begin() + kRingStart, ring_.end(), 0);
     parent_.fill(kNone);
-    right_.fill(kNone);
-    for (int i = 0; i < kRingStart; ++i) ring_[i] = ' ';
+    std::fill(right_.begin() + kRingSize, right_.end(), kNone);
 }
 
 void MatchTrees::Store(int pos, uint8_t byte) {

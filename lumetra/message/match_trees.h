@@ -35,10 +35,12 @@ private:
 
     void ReplaceChild(int parent, int from, int to);
 
-    std::array<uint8_t, kRingSize + kMaxMatch - 1 + 8> ring_{};
-    std::array<int16_t, kRingSize + 1> parent_{};
-    std::array<int16_t, kRingSize + 1> left_{};
-    std::array<int16_t, kRingSize + 257> right_{};
+    // Set by the constructor where they are read before they are written: a node's children are
+    // set when it is inserted.
+    std::array<uint8_t, kRingSize + kMaxMatch - 1 + 8> ring_;
+    std::array<int16_t, kRingSize + 1> parent_;
+    std::array<int16_t, kRingSize + 1> left_;
+    std::array<int16_t, kRingSize + 257> right_;
     int matchLength_ = 0;
     int matchPosition_ = 0;
 };
