@@ -5,6 +5,29 @@
 #include <algorithm>
 
 namespace lumetra {
+namespace {
+
+// The remainder's cells j + 1 .. j + width take the rows of data word j's feedback digits.
+template <int Digits>
+void Divide(const int32_t* words, const uint16_t* rows, uint16_t* remainder, int32_t k,
+            size_t width) {
+    for (int32_t j = 0; j < k; ++j) {
+        const auto feedback = static_cast<uint32_t>(words[j] ^ remainder[j]);
+        const uint16_t* __restrict low = rows + (feedback & 15) * width;
+        const uint16_t* __restrict middle = rows + (16 + ((feedback >> 4) & 15)) * width;
+        const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
+        uint16_t* __restrict out = remainder + j + 1;
+        for (size_t t = 0; t < width; ++t) {
+            if constexpr (Digits == 3) {
+                out[t] ^= low[t] ^ middle[t] ^ high[t];
+            } else {
+                out[t] ^= low[t] ^ middle[t];
+            }
+        }
+    }
+}
+
+} // namespace
 
 void TReedSolomon::Reset() {
     fieldSize_ = 1;
@@ -57,12 +80,14 @@ void TReedSolomon::DivideByLogs(const uint16_t* logs, int32_t k, int32_t e) {
 }
 
 // Long division in a remainder that runs along the data: a data word's feedback is split into its
-// three 4-bit digits, and the generator times each digit value is a row made beforehand, so a
-// data word costs three XORs of whole rows, which the compiler does many cells at a time.
+// 4-bit digits, and the generator times each digit value is a row made beforehand, so a data word
+// costs a few XORs of whole rows, which the compiler does many cells at a time.
 void TReedSolomon::DivideByRows(const uint16_t* logs, int32_t k, int32_t e) {
     const auto width = static_cast<size_t>(e);
-    rows_.assign(3 * 16 * width, 0);
-    for (int32_t digit = 0; 4 * digit < wordSize_; ++digit) {
+    const int32_t digits = (wordSize_ + 3) / 4;
+    rows_.resize(static_cast<size_t>(16 * digits) * width);
+    for (int32_t digit = 0; digit < digits; ++digit) {
+        std::fill_n(&rows_[static_cast<size_t>(16 * digit) * width], width, 0);
         const int32_t values = std::min(16, 1 << (wordSize_ - 4 * digit));
         for (int32_t v = 1; v < values; ++v) {
             const int32_t logV = log_[v << (4 * digit)];
@@ -71,17 +96,12 @@ void TReedSolomon::DivideByRows(const uint16_t* logs, int32_t k, int32_t e) {
         }
     }
     remainder_.assign(static_cast<size_t>(k) + width, 0);
-    uint16_t* remainder = remainder_.data();
-    const uint16_t* rows = rows_.data();
-    for (int32_t j = 0; j < k; ++j) {
-        const auto feedback = static_cast<uint32_t>(words_[j] ^ remainder[j]);
-        const uint16_t* __restrict low = rows + (feedback & 15) * width;
-        const uint16_t* __restrict middle = rows + (16 + ((feedback >> 4) & 15)) * width;
-        const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
-        uint16_t* __restrict out = remainder + j + 1;
-        for (size_t t = 0; t < width; ++t) out[t] ^= low[t] ^ middle[t] ^ high[t];
+    if (digits == 3) {
+        Divide<3>(words_.data(), rows_.data(), remainder_.data(), k, width);
+    } else {
+        Divide<2>(words_.data(), rows_.data(), remainder_.data(), k, width);
     }
-    for (int32_t t = 0; t < e; ++t) words_[k + t] = remainder[k + t];
+    for (int32_t t = 0; t < e; ++t) words_[k + t] = remainder_[k + t];
 }
 
 } // namespace lumetra
