@@ -38,20 +38,29 @@ template <class Dark> Outcome Inspect(int size, Dark dark) {
     return {size, message.dataWords * lumetra::WordSize(message.layers)};
 }
 
+// Text, upper-case text and random bytes of 20 to 3,000 bytes; main keeps those that one symbol
+// of the default size holds for both TAztCoder and zint.
 std::vector<Payload> Payloads() {
     const std::string statement =
         "0402300 bag A123 seal 555, sum 1,005.00 RUB\r\nDate: 05.03.2016 10:30; client Klient 1. "
         "Account 40702810900000000001/30101810400000000225 (symbol 02)\r\n";
+    const std::string upper =
+        "PAYMENT ORDER OF MARCH FROM KLIENT TO BANK SUM ONE THOUSAND FIVE RUB ";
+    auto repeated = [](const std::string& line, int length) {
+        std::string text;
+        while (static_cast<int>(text.size()) < length) text += line;
+        text.resize(length);
+        return text;
+    };
     std::mt19937 rng(2026);
     std::vector<Payload> payloads;
-    for (int length : {20, 60, 150, 300, 1000}) {
-        std::string text;
-        while (static_cast<int>(text.size()) < length) text += statement;
-        text.resize(length);
-        payloads.push_back({"text" + std::to_string(length), text});
+    for (int length : {20, 30, 60, 150, 300, 1000, 1800, 2000, 3000}) {
+        const std::string n = std::to_string(length);
+        payloads.push_back({"text" + n, repeated(statement, length)});
+        payloads.push_back({"upper" + n, repeated(upper, length)});
         std::string binary(length, '\0');
         for (char& c : binary) c = static_cast<char>(rng());
-        payloads.push_back({"binary" + std::to_string(length), binary});
+        payloads.push_back({"binary" + n, binary});
     }
     std::string prepared(200, '\0');
     for (char& c : prepared) c = static_cast<char>(rng());
@@ -59,30 +68,33 @@ std::vector<Payload> Payloads() {
     return payloads;
 }
 
-Outcome EncodeLumetra(const std::string& data) {
+// Each encoder reads its symbol's mode message only when asked, outside the timed loop.
+Outcome EncodeLumetra(const std::string& data, bool inspect) {
     lumetra::TAztCoder coder;
     coder.SetData(data);
     if (coder.Encode() != 0) return {};
+    if (!inspect) return {coder.Height(), 0};
     const int stride = (coder.Width() + 7) / 8;
     const std::vector<uint8_t>& m = coder.Matrix();
     return Inspect(coder.Height(),
                    [&](int c, int r) { return (m[r * stride + c / 8] >> (7 - c % 8)) & 1; });
 }
 
-Outcome EncodeZint(const std::string& data) {
+Outcome EncodeZint(const std::string& data, bool inspect) {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     symbol->symbology = BARCODE_AZTEC;
     symbol->input_mode = DATA_MODE;
     if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()),
                         static_cast<int>(data.size())) >= ZINT_ERROR)
         return {};
+    if (!inspect) return {symbol->rows, 0};
     const zint_symbol* s = symbol.get();
     return Inspect(s->rows,
                    [&](int c, int r) { return (s->encoded_data[r][c >> 3] >> (c & 7)) & 1; });
 }
 
 // Error-correction level 2 of 8 is zxing's nearest to the 23 % that TAztCoder and zint default to.
-Outcome EncodeZxing(const std::string& data) {
+Outcome EncodeZxing(const std::string& data, bool inspect) {
     std::wstring latin1;
     for (char c : data) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
     const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Aztec)
@@ -90,6 +102,7 @@ Outcome EncodeZxing(const std::string& data) {
                                         .setEccLevel(2)
                                         .setMargin(0)
                                         .encode(latin1, 0, 0);
+    if (!inspect) return {matrix.height(), 0};
     return Inspect(matrix.height(), [&](int c, int r) { return matrix.get(c, r); });
 }
 
@@ -102,7 +115,7 @@ int PlanBits(const std::string& data) {
 
 struct Encoder {
     const char* name;
-    Outcome (*encode)(const std::string&);
+    Outcome (*encode)(const std::string&, bool);
 };
 const Encoder kEncoders[] = {
     {"lumetra", EncodeLumetra}, {"zint", EncodeZint}, {"zxing", EncodeZxing}};
@@ -125,18 +138,22 @@ public:
 
     void PrintTable(const std::vector<Payload>& payloads) {
         std::printf("\n| payload | lumetra sym/s | zint sym/s | zxing sym/s | rate lumetra/zint | "
+                    "lumetra ns/B | zint ns/B | "
                     "data bits lumetra / zint / zxing | bits lumetra/zint | lumetra plan bits | "
                     "side lumetra / zint / zxing |\n"
-                    "|---|---:|---:|---:|---:|---|---:|---:|---|\n");
+                    "|---|---:|---:|---:|---:|---:|---:|---|---:|---:|---|\n");
         for (const Payload& payload : payloads) {
             if (!rows_.contains("aztec/" + payload.name + "/lumetra")) continue;
             const Row& l = rows_["aztec/" + payload.name + "/lumetra"];
             const Row& z = rows_["aztec/" + payload.name + "/zint"];
             const Row& x = rows_["aztec/" + payload.name + "/zxing"];
-            std::printf("| %s | %.0f | %.0f | %.0f | %.2f | %.0f / %.0f / %.0f | %.2f | %.0f | "
-                        "%.0f / %.0f / %.0f |\n",
-                        payload.name.c_str(), l.rate, z.rate, x.rate, l.rate / z.rate, l.bits,
-                        z.bits, x.bits, l.bits / z.bits, l.planBits, l.size, z.size, x.size);
+            const double bytes = static_cast<double>(payload.bytes.size());
+            std::printf(
+                "| %s | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f / %.0f / %.0f | %.2f | "
+                "%.0f | %.0f / %.0f / %.0f |\n",
+                payload.name.c_str(), l.rate, z.rate, x.rate, l.rate / z.rate,
+                1e9 / (l.rate * bytes), 1e9 / (z.rate * bytes), l.bits, z.bits, x.bits,
+                l.bits / z.bits, l.planBits, l.size, z.size, x.size);
         }
     }
 
@@ -153,16 +170,21 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<Payload> payloads = Payloads();
+    std::vector<Payload> payloads = Payloads();
+    std::erase_if(payloads, [](const Payload& payload) {
+        return EncodeLumetra(payload.bytes, false).size == 0 ||
+               EncodeZint(payload.bytes, false).size == 0;
+    });
     for (const Payload& payload : payloads) {
         for (const Encoder& encoder : kEncoders) {
             benchmark::RegisterBenchmark(("aztec/" + payload.name + "/" + encoder.name).c_str(),
                                          [&payload, &encoder](benchmark::State& state) {
                                              Outcome outcome;
                                              for (auto _ : state) {
-                                                 outcome = encoder.encode(payload.bytes);
+                                                 outcome = encoder.encode(payload.bytes, false);
                                                  benchmark::DoNotOptimize(outcome);
                                              }
+                                             outcome = encoder.encode(payload.bytes, true);
                                              state.SetItemsProcessed(state.iterations());
                                              state.counters["data_bits"] = outcome.dataBits;
                                              state.counters["size"] = outcome.size;

@@ -9,7 +9,12 @@ namespace {
 
 // Above every reachable cost, far from overflow.
 constexpr int32_t kUnreachable = 1 << 30;
-constexpr size_t kTraceReserve = 1024;
+// Text adds some 2.5 trace entries per input byte, upper-case text and binary data nearly 8:
+// reserving for 8 spares the copies and fresh pages of a vector that keeps doubling. Pages never
+// touched cost nothing.
+constexpr size_t kTraceEntriesPerByte = 8;
+constexpr size_t kTraceReserveMin = 64;
+constexpr size_t kTraceReserveMax = size_t{1} << 20;
 
 // State `to` takes the path of `from` with from's open run closed, followed by `items`.
 inline void AppendTransition(std::vector<TTraceEntry>& trace, TEnRec* st, TAztMode to,
@@ -126,7 +131,9 @@ void TAztCoder::BuildPlan(int32_t limitBits) {
     TAztMode binaryReturn = kUpper;
     std::vector<TTraceEntry>& trace = states_.trace.entries;
     trace.clear();
-    trace.reserve(kTraceReserve);
+    trace.reserve(
+        std::min(kTraceReserveMax,
+                 kTraceReserveMin + kTraceEntriesPerByte * static_cast<size_t>(input_.length)));
     const TLatchStep latches{st, binaryReturn, trace};
     const int32_t start = input_.position;
 

@@ -7,8 +7,8 @@ namespace {
 
 template <int32_t M> struct TFieldTables {
     static constexpr int32_t kSize = 1 << M;
-    std::array<int32_t, kSize> log{};
-    std::array<int32_t, 4 * kSize - 1> power{};
+    std::array<uint16_t, kSize> log{};
+    std::array<uint16_t, 4 * kSize - 1> power{};
 };
 
 // a = 2 generates the field: power[i] = a^i reduced by the polynomial.
@@ -20,9 +20,9 @@ template <int32_t M> constexpr TFieldTables<M> MakeTables(int32_t polynomial) {
     for (int32_t i = 1; i < q; ++i) {
         int32_t x = 2 * t.power[i - 1];
         if (x > q - 1) x ^= polynomial;
-        t.power[i] = x;
-        t.power[i + q - 1] = x;
-        t.log[x] = i;
+        t.power[i] = static_cast<uint16_t>(x);
+        t.power[i + q - 1] = static_cast<uint16_t>(x);
+        t.log[x] = static_cast<uint16_t>(i);
     }
     return t;
 }

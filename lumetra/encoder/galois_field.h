@@ -10,10 +10,11 @@ int32_t FieldPolynomial(int32_t wordSize);
 
 // Log and power tables, built at compile time. log[x] for x = 1..q-1 (log 1 = q-1); power[] over
 // 2q-1 logs, so that the sum of two logs needs no reduction, then 2q zeros; log[0] = 2q-1 points
-// into those zeros, so that a product with 0, even 0 times 0, needs no test.
+// into those zeros, so that a product with 0, even 0 times 0, needs no test. 16-bit entries keep
+// the largest field's tables in the first-level cache.
 struct TGaloisTables {
-    const int32_t* log;
-    const int32_t* power;
+    const uint16_t* log;
+    const uint16_t* power;
 };
 TGaloisTables GaloisTables(int32_t wordSize);
 

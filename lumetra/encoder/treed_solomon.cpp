@@ -1,9 +1,33 @@
 #include "lumetra/encoder/treed_solomon.h"
 #include "lumetra/encoder/galois_field.h"
+#include "lumetra/encoder/generator_logs.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace lumetra {
+namespace {
+
+// The remainder's cells j + 1 .. j + width take the rows of data word j's feedback digits.
+template <int Digits>
+void Divide(const int32_t* words, const uint16_t* rows, uint16_t* remainder, int32_t k,
+            size_t width) {
+    for (int32_t j = 0; j < k; ++j) {
+        const auto feedback = static_cast<uint32_t>(words[j] ^ remainder[j]);
+        const uint16_t* __restrict low = rows + (feedback & 15) * width;
+        const uint16_t* __restrict middle = rows + (16 + ((feedback >> 4) & 15)) * width;
+        const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
+        uint16_t* __restrict out = remainder + j + 1;
+        for (size_t t = 0; t < width; ++t) {
+            if constexpr (Digits == 3) {
+                out[t] ^= low[t] ^ middle[t] ^ high[t];
+            } else {
+                out[t] ^= low[t] ^ middle[t];
+            }
+        }
+    }
+}
+
+} // namespace
 
 void TReedSolomon::Reset() {
     fieldSize_ = 1;
@@ -11,7 +35,6 @@ void TReedSolomon::Reset() {
     wordSize_ = 0;
     log_ = power_ = nullptr;
     counts_ = {};
-    words_.fill(0);
 }
 
 void TReedSolomon::SetField(int32_t wordSize) {
@@ -23,43 +46,24 @@ void TReedSolomon::SetField(int32_t wordSize) {
     power_ = tables.power;
 }
 
-// g(x) = (x + a^1) ... (x + a^E), g[k] the coefficient of x^k. Two factors per pass:
-// (x + a^i)(x + a^(i+1)) = x^2 + (a^i + a^(i+1)) x + a^(2i+1).
-void TReedSolomon::BuildGenerator(int32_t checkCount) {
-    int32_t* g = generator_.data();
-    g[0] = 1;
-    for (int32_t k = 1; k <= checkCount; ++k) g[k] = 0;
-    int32_t degree = 0;
-    int32_t i = 1;
-    for (; i < checkCount; i += 2, degree += 2) {
-        const int32_t logSum = log_[power_[i] ^ power_[i + 1]];
-        const int32_t logProduct = (2 * i + 1) % (fieldSize_ - 1);
-        for (int32_t k = degree + 2; k >= 2; --k)
-            g[k] = g[k - 2] ^ Times(g[k - 1], logSum) ^ Times(g[k], logProduct);
-        g[1] = Times(g[0], logSum) ^ Times(g[1], logProduct);
-        g[0] = Times(g[0], logProduct);
-    }
-    if (i == checkCount) {
-        for (int32_t k = degree + 1; k >= 1; --k) g[k] = Times(g[k], i) ^ g[k - 1];
-        g[0] = Times(g[0], i);
-    }
-}
-
 void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
     counts_ = counts;
     const int32_t e = counts.check;
     const int32_t k = counts.data;
     if (e <= 0 || log_ == nullptr) return;
-    BuildGenerator(e);
-    // The division multiplies every generator coefficient by the feedback word: keep their logs,
-    // in register order, and a zero coefficient behind them.
-    int32_t* logs = generator_.data();
-    for (int32_t t = 0; t < e / 2; ++t) std::swap(logs[t], logs[e - 1 - t]);
-    for (int32_t t = 0; t < e; ++t) logs[t] = log_[logs[t]];
-    logs[e] = log_[0];
+    // The division multiplies every generator coefficient by the feedback word: their logs, in
+    // register order, and a zero coefficient behind them.
+    const uint16_t* logs = GeneratorLogs(wordSize_, e);
+    if (k >= kRowsFromDataWords) {
+        DivideByRows(logs, k, e);
+    } else {
+        DivideByLogs(logs, k, e);
+    }
+}
 
-    // The register shifts by one word per data word; two data words are taken in one pass, the
-    // second feedback being known from the first step's lowest cell alone.
+// The register shifts by one word per data word; two data words are taken in one pass, the second
+// feedback being known from the first step's lowest cell alone.
+void TReedSolomon::DivideByLogs(const uint16_t* logs, int32_t k, int32_t e) {
     int32_t* reg = words_.data() + k;
     for (int32_t t = 0; t <= e + 1; ++t) reg[t] = 0;
     int32_t j = 0;
@@ -73,6 +77,31 @@ void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
         const int32_t feedback = log_[reg[0] ^ words_[j]];
         for (int32_t t = 0; t < e; ++t) reg[t] = power_[logs[t] + feedback] ^ reg[t + 1];
     }
+}
+
+// Long division in a remainder that runs along the data: a data word's feedback is split into its
+// 4-bit digits, and the generator times each digit value is a row made beforehand, so a data word
+// costs a few XORs of whole rows, which the compiler does many cells at a time.
+void TReedSolomon::DivideByRows(const uint16_t* logs, int32_t k, int32_t e) {
+    const auto width = static_cast<size_t>(e);
+    const int32_t digits = (wordSize_ + 3) / 4;
+    rows_.resize(static_cast<size_t>(16 * digits) * width);
+    for (int32_t digit = 0; digit < digits; ++digit) {
+        std::fill_n(&rows_[static_cast<size_t>(16 * digit) * width], width, 0);
+        const int32_t values = std::min(16, 1 << (wordSize_ - 4 * digit));
+        for (int32_t v = 1; v < values; ++v) {
+            const int32_t logV = log_[v << (4 * digit)];
+            uint16_t* row = &rows_[static_cast<size_t>(16 * digit + v) * width];
+            for (int32_t t = 0; t < e; ++t) row[t] = power_[logs[t] + logV];
+        }
+    }
+    remainder_.assign(static_cast<size_t>(k) + width, 0);
+    if (digits == 3) {
+        Divide<3>(words_.data(), rows_.data(), remainder_.data(), k, width);
+    } else {
+        Divide<2>(words_.data(), rows_.data(), remainder_.data(), k, width);
+    }
+    for (int32_t t = 0; t < e; ++t) words_[k + t] = remainder_[k + t];
 }
 
 } // namespace lumetra

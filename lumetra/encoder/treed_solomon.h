@@ -1,7 +1,10 @@
 #pragma once
 
+#include "lumetra/encoder/generator_logs.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace lumetra {
 
@@ -17,7 +20,7 @@ struct TSymbolCounts {
 class TReedSolomon {
 public:
     // Words of the largest symbol (32 full-range layers of 12-bit words).
-    static constexpr int32_t kMaxWords = 1664;
+    static constexpr int32_t kMaxWords = kMaxCheckWords;
 
     TReedSolomon() { Reset(); }
 
@@ -36,19 +39,25 @@ public:
     const int32_t* Words() const { return words_.data(); }
 
 private:
-    void BuildGenerator(int32_t checkCount);
-    int32_t Times(int32_t a, int32_t logB) const { return power_[log_[a] + logB]; }
+    // Below this many data words, building the rows costs more than it saves.
+    static constexpr int32_t kRowsFromDataWords = 24;
+
+    void DivideByLogs(const uint16_t* logs, int32_t k, int32_t e);
+    void DivideByRows(const uint16_t* logs, int32_t k, int32_t e);
 
     int32_t fieldSize_ = 1;
     int32_t polynomial_ = 1;
     int32_t wordSize_ = 0;
     TSymbolCounts counts_;
-    // The words and two spare cells, which stay 0, behind the register.
+    // The words and two spare cells behind the register, which the division by logs clears. Not
+    // cleared up front: every word is written before it is read, and clearing all of them would
+    // cost a small symbol more than its coding.
     std::array<int32_t, kMaxWords + 2> words_;
-    // Coefficients g[0..E] of the generator; during the division, their logs in register order.
-    std::array<int32_t, kMaxWords + 2> generator_;
-    const int32_t* log_ = nullptr;
-    const int32_t* power_ = nullptr;
+    const uint16_t* log_ = nullptr;
+    const uint16_t* power_ = nullptr;
+    // DivideByRows' scratch, kept for the coder's next symbol.
+    std::vector<uint16_t> rows_;
+    std::vector<uint16_t> remainder_;
 };
 
 } // namespace lumetra

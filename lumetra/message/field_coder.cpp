@@ -6,28 +6,21 @@ namespace lumetra {
 
 namespace {
 
-std::string ReplaceAll(std::string_view text, std::string_view from, char to) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        if (text.substr(i, from.size()) == from) {
-            result.push_back(to);
-            i += from.size();
-        } else {
-            result.push_back(text[i++]);
-        }
-    }
-    return result;
-}
-
-// "\r", then "\n", then "\\". Replacing "\\" again and again from the start until none is left
-// turns any run of backslashes into one; that is done here in a single pass.
+// "\\r" to CR, then "\\n" to LF, then "\\" to "\" again and again from the start until none is
+// left, which turns any run of backslashes into one. Replacing "\\r" never makes a new "\\n", so
+// one pass does all three.
 std::string Unescape(std::string_view value) {
-    const std::string text = ReplaceAll(ReplaceAll(value, "\\r", '\r'), "\\n", '\n');
     std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        if (c != '\\' || result.empty() || result.back() != '\\') result.push_back(c);
+    result.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (c == '\\' && (next == 'r' || next == 'n')) {
+            result.push_back(next == 'r' ? '\r' : '\n');
+            ++i;
+        } else if (c != '\\' || result.empty() || result.back() != '\\') {
+            result.push_back(c);
+        }
     }
     return result;
 }

@@ -34,7 +34,7 @@ std::string Compressor::Run(std::string_view input) {
     for (; len < kMaxMatch && next < input.size(); ++len) {
         trees_.Store(r + len, static_cast<uint8_t>(input[next++]));
     }
-    for (int i = 1; i <= kMaxMatch; ++i) trees_.Insert(r - i);
+    trees_.InsertSpaceRun(r);
     trees_.Insert(r);
 
     while (len > 0) {

@@ -35,8 +35,13 @@ void HuffmanTree::Update(int symbol) {
     do {
         const uint16_t k = ++freq_[c];
         if (k > freq_[c + 1]) {
+            // The last node still below k. Frequencies rise with the index (the sentinel ends
+            // them), so a search finds it; a new tree's long runs of ones make that worth it.
             int l = c + 1;
-            while (k > freq_[l + 1]) ++l;
+            if (k > freq_[l + 1])
+                l = static_cast<int>(std::lower_bound(freq_.begin() + l + 2, freq_.end(), k) -
+                                     freq_.begin()) -
+                    1;
             freq_[c] = freq_[l];
             freq_[l] = k;
 

@@ -40,9 +40,10 @@ public:
 private:
     void Rebuild();
 
-    std::array<uint16_t, kNodeCount + 1> freq_{};
-    std::array<int16_t, kNodeCount> son_{};
-    std::array<int16_t, kNodeCount + kSymbolCount> parent_{};
+    // Every entry is set by the constructor.
+    std::array<uint16_t, kNodeCount + 1> freq_;
+    std::array<int16_t, kNodeCount> son_;
+    std::array<int16_t, kNodeCount + kSymbolCount> parent_;
 };
 
 // Code of the upper 6 bits of a match position: length in bits and the code left-aligned in a

@@ -1,11 +1,39 @@
 #include "lumetra/message/match_trees.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 namespace lumetra::lzhuf {
 
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the first differing byte is the lowest");
+
+uint64_t Load8(const uint8_t* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Where the strings of kMaxMatch bytes at `a` and `b` first differ, from byte 1 on (byte 0 is the
+// tree's own); kMaxMatch when they are equal. Eight bytes at a time.
+int FirstDifference(const uint8_t* a, const uint8_t* b) {
+    for (int i = 1; i < kMaxMatch; i += 8) {
+        const uint64_t difference = Load8(a + i) ^ Load8(b + i);
+        if (difference != 0) return std::min(i + std::countr_zero(difference) / 8, kMaxMatch);
+    }
+    return kMaxMatch;
+}
+
+} // namespace
+
+// Spaces before the start, zeros from there on; no node in a tree, all trees empty.
 MatchTrees::MatchTrees() {
+    std::fill(ring_.begin(), ring_.begin() + kRingStart, ' ');
+    std::fill(ring_.begin() + kRingStart, ring_.end(), 0);
     parent_.fill(kNone);
-    right_.fill(kNone);
-    for (int i = 0; i < kRingStart; ++i) ring_[i] = ' ';
+    std::fill(right_.begin() + kRingSize, right_.end(), kNone);
 }
 
 void MatchTrees::Store(int pos, uint8_t byte) {
@@ -27,11 +55,8 @@ void MatchTrees::Insert(int r) {
             return;
         }
         p = next;
-        int i = 1;
-        for (; i < kMaxMatch; ++i) {
-            cmp = key[i] - ring_[p + i];
-            if (cmp != 0) break;
-        }
+        const int i = FirstDifference(key, &ring_[p]);
+        if (i < kMaxMatch) cmp = key[i] - ring_[p + i];
         if (i > kThreshold) {
             const int position = ((r - p) & (kRingSize - 1)) - 1;
             if (i > matchLength_) {
@@ -51,6 +76,27 @@ void MatchTrees::Insert(int r) {
     parent_[right_[p]] = static_cast<int16_t>(r);
     ReplaceChild(parent_[p], p, r);
     parent_[p] = kNone;
+}
+
+// A string of spaces before the input differs from every longer one where its own spaces end, at
+// the input's first byte; unless that byte is a space too, the run therefore hangs from the
+// space tree's root as a chain, each longer run on the side where a space sorts against that byte,
+// which saves the comparisons all the way down the chain.
+void MatchTrees::InsertSpaceRun(int r) {
+    const uint8_t first = ring_[r];
+    if (first == ' ') {
+        for (int i = 1; i <= kMaxMatch; ++i) Insert(r - i);
+        return;
+    }
+    int16_t* longer = ' ' < first ? left_.data() : right_.data();
+    int parent = kFirstRoot + ' ';
+    right_[parent] = static_cast<int16_t>(r - 1);
+    for (int node = r - 1; node >= r - kMaxMatch; --node) {
+        parent_[node] = static_cast<int16_t>(parent);
+        left_[node] = right_[node] = kNone;
+        if (node < r - 1) longer[parent] = static_cast<int16_t>(node);
+        parent = node;
+    }
 }
 
 void MatchTrees::Delete(int p) {

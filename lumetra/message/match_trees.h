@@ -13,7 +13,8 @@ class MatchTrees {
 public:
     MatchTrees();
 
-    // Ring plus a mirror of its first kMaxMatch - 1 bytes, so a string never wraps.
+    // Ring plus a mirror of its first kMaxMatch - 1 bytes, so a string never wraps, and room for
+    // the last eight-byte comparison.
     uint8_t At(int pos) const { return ring_[pos]; }
     void Store(int pos, uint8_t byte);
 
@@ -21,6 +22,9 @@ public:
     // position (distance - 1), the nearest one among equally long matches.
     void Insert(int r);
     void Delete(int p);
+    // Inserts the kMaxMatch strings before `r` (the ring's initial spaces, each followed by the
+    // input's first bytes), nearest first, the same as Insert one after another; before any other.
+    void InsertSpaceRun(int r);
 
     int matchLength() const { return matchLength_; }
     int matchPosition() const { return matchPosition_; }
@@ -31,10 +35,12 @@ private:
 
     void ReplaceChild(int parent, int from, int to);
 
-    std::array<uint8_t, kRingSize + kMaxMatch - 1> ring_{};
-    std::array<int16_t, kRingSize + 1> parent_{};
-    std::array<int16_t, kRingSize + 1> left_{};
-    std::array<int16_t, kRingSize + 257> right_{};
+    // Set by the constructor where they are read before they are written: a node's children are
+    // set when it is inserted.
+    std::array<uint8_t, kRingSize + kMaxMatch - 1 + 8> ring_;
+    std::array<int16_t, kRingSize + 1> parent_;
+    std::array<int16_t, kRingSize + 1> left_;
+    std::array<int16_t, kRingSize + 257> right_;
     int matchLength_ = 0;
     int matchPosition_ = 0;
 };

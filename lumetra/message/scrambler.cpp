@@ -97,15 +97,36 @@ const Tables& GetTables() {
 }
 
 // 32-bit shift register with taps 80200003; its state must never be 0.
+constexpr uint32_t kTaps = 0x80200003u;
+
+constexpr uint32_t StepBit(uint32_t state) {
+    return (state << 1) | (std::popcount(state & kTaps) & 1);
+}
+
+// Eight steps shift in eight bits that depend only on bits 31-24 XOR 21-14 and on bits 1 and 0:
+// a table by those ten bits gives the whole byte.
+constexpr uint32_t ByteIndex(uint32_t state) {
+    return (((state ^ (state << 10)) >> 24) << 2) | (state & 3);
+}
+
+constexpr std::array<uint8_t, 1024> MakeByteTable() {
+    std::array<uint8_t, 1024> table{};
+    for (uint32_t index = 0; index < 1024; ++index) {
+        uint32_t state = ((index >> 2) << 24) | (index & 3);
+        for (int i = 0; i < 8; ++i) state = StepBit(state);
+        table[index] = static_cast<uint8_t>(state);
+    }
+    return table;
+}
+
+constexpr std::array<uint8_t, 1024> kByteTable = MakeByteTable();
+
 class Generator {
 public:
     explicit Generator(uint32_t state) : state_(state) {}
 
     uint32_t Step(uint32_t modulus) {
-        for (int i = 0; i < 8; ++i) {
-            const uint32_t bit = std::popcount(state_ & 0x80200003u) & 1;
-            state_ = (state_ << 1) | bit;
-        }
+        state_ = (state_ << 8) | kByteTable[ByteIndex(state_)];
         return state_ % modulus;
     }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include <vector>
 
 namespace lumetra {
@@ -50,6 +54,46 @@ TEST(ReedSolomon, SmallFieldAfterALargeOneGivesTheSameWordsAsAFreshCoder) {
     coder.ComputeCheckWords({5, 2, 7});
     EXPECT_EQ(std::vector<int>(coder.Words(), coder.Words() + 7),
               (std::vector<int>{0, 4, 10, 3, 11, 8, 4}));
+}
+
+// GF(2^m) product by shift and add, independent of the coder's tables.
+int Multiply(int a, int b, int wordSize, int polynomial) {
+    int product = 0;
+    for (; b != 0; b >>= 1) {
+        if (b & 1) product ^= a;
+        a <<= 1;
+        if (a >> wordSize) a ^= polynomial;
+    }
+    return product;
+}
+
+// A code word is a multiple of (x + a^1) ... (x + a^E): it vanishes at a^1 ... a^E. Short and
+// long data, in every data field, with as many and with far fewer check words than data words.
+TEST(ReedSolomon, CodeWordsVanishAtTheGeneratorRoots) {
+    std::mt19937 rng(5);
+    const std::pair<int, int> fields[] = {{6, 67}, {8, 301}, {10, 1033}, {12, 4201}};
+    for (const auto [wordSize, polynomial] : fields) {
+        for (const auto [k, e] : {std::pair{3, 5}, {23, 9}, {24, 9}, {60, 61}, {200, 40}}) {
+            if (k + e >= (1 << wordSize)) continue;
+            TReedSolomon coder;
+            coder.SetField(wordSize);
+            std::vector<int> data(k);
+            for (int& word : data) word = static_cast<int>(rng() % (1u << wordSize));
+            std::copy(data.begin(), data.end(), coder.Words());
+            coder.ComputeCheckWords({e, k, k + e});
+            const std::string label = std::to_string(wordSize) + " bits, K " + std::to_string(k) +
+                                      ", E " + std::to_string(e);
+            EXPECT_EQ(std::vector<int>(coder.Words(), coder.Words() + k), data) << label;
+            int root = 1;
+            for (int j = 1; j <= e; ++j) {
+                root = Multiply(root, 2, wordSize, polynomial);
+                int value = 0;
+                for (int i = 0; i < k + e; ++i)
+                    value = Multiply(value, root, wordSize, polynomial) ^ coder.Words()[i];
+                EXPECT_EQ(value, 0) << label << ", root " << j;
+            }
+        }
+    }
 }
 
 } // namespace

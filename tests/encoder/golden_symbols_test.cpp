@@ -1,0 +1,87 @@
+#include "aztec_reader.h"
+#include "lumetra/encoder/azt_result.h"
+#include "lumetra/encoder/tazt_coder.h"
+#include "tests/support/golden_file.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace lumetra {
+namespace {
+
+struct Payload {
+    std::string name;
+    std::string bytes;
+};
+
+std::string Repeated(const std::string& line, size_t length) {
+    std::string text;
+    while (text.size() < length) text += line;
+    text.resize(length);
+    return text;
+}
+
+// The kinds of input the encoder sees: statement text, upper-case text, random bytes (which a
+// prepared string looks like), at lengths from one byte to beyond the largest symbol.
+std::vector<Payload> Corpus() {
+    const std::string text =
+        "0402300 bag A123 seal 555, sum 1,005.00 RUB\r\nDate: 05.03.2016 10:30; client Klient 1. "
+        "Account 40702810900000000001/30101810400000000225 (symbol 02)\r\n";
+    const std::string upper =
+        "PAYMENT ORDER OF MARCH FROM KLIENT TO BANK SUM ONE THOUSAND FIVE RUB ";
+    std::mt19937 rng(18);
+    std::vector<Payload> corpus;
+    for (size_t length : {1, 2, 20, 30, 60, 150, 300, 1000, 1800, 2000, 3000}) {
+        const std::string n = std::to_string(length);
+        corpus.push_back({"text" + n, Repeated(text, length)});
+        corpus.push_back({"upper" + n, Repeated(upper, length)});
+        std::string binary(length, '\0');
+        for (char& c : binary) c = static_cast<char>(rng());
+        corpus.push_back({"binary" + n, binary});
+    }
+    return corpus;
+}
+
+// Result, size and the digest of the matrix bytes.
+std::string Outcome(const TAztCoder& coder, int32_t result) {
+    if (result != kAztOk) return "result" + std::to_string(result);
+    const std::vector<uint8_t>& m = coder.Matrix();
+    return std::to_string(coder.Width()) + "x" + std::to_string(coder.Height()) + ":" +
+           testing::Digest({reinterpret_cast<const char*>(m.data()), m.size()});
+}
+
+// Every symbol of the corpus, automatic and at chosen sizes, as the golden file holds it; each
+// symbol made is also read back, which is what makes the file's symbols right.
+TEST(GoldenSymbols, SameAsTheGoldenFile) {
+    const auto golden = testing::ReadGoldenFile(KV_GOLDEN_SYMBOLS);
+    ASSERT_FALSE(golden.empty()) << KV_GOLDEN_SYMBOLS;
+    testing::RoundTrip reader;
+    int compared = 0;
+    for (const Payload& payload : Corpus()) {
+        std::vector<int32_t> sizeModes = {0};
+        if (payload.bytes.size() == 60 || payload.bytes.size() == 300)
+            sizeModes.insert(sizeModes.end(), {5, 23, 50, 90, 101, 102, 103, 104, 201, 206, 232});
+        if (payload.bytes.size() >= 2000) sizeModes.push_back(5);
+        for (const int32_t sizeMode : sizeModes) {
+            const std::string name = payload.name + "/" + std::to_string(sizeMode);
+            TAztCoder coder;
+            coder.SetData(payload.bytes);
+            coder.SetSizeMode(sizeMode);
+            const int32_t result = coder.Encode();
+            const std::string outcome = Outcome(coder, result);
+            const auto expected = golden.find(name);
+            EXPECT_TRUE(expected != golden.end() && expected->second == outcome)
+                << "golden: " << name << " " << outcome;
+            if (result == kAztOk) reader.Add(coder, payload.bytes, name);
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, static_cast<int>(golden.size()));
+    reader.Check();
+}
+
+} // namespace
+} // namespace lumetra

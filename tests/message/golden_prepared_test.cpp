@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lumetra/message/lzhuf_compress.h"
+#include "lumetra/message/lzhuf_decompress.h"
+#include "lumetra/message/prepare_message.h"
+#include "lumetra/message/prepared_decoder.h"
+#include "tests/support/golden_file.h"
+
+namespace lumetra {
+namespace {
+
+struct Named {
+    std::string name;
+    std::string bytes;
+};
+
+// The worked statement (Windows-1251) and a full one whose record line fills its field.
+std::vector<Named> Messages() {
+    const std::string head =
+        "Ostrel13\r\nA=045712\r\nB=20160305\r\nC=ER\r\n"
+        "D=\xCE\xCE\xCE \xCF\xF0\xE8\xEC\xE5\xF0\r\nE=\xCA\xEB\xE8\xE5\xED\xF2 1\r\nF=\r\n";
+    const std::string record = "\xB5"
+                               "1|\xC8||57|20160305103000|2|A123|\xD0|555|||||\xB5"
+                               "2|\xB5"
+                               "3|1|B|\xC3|10|1000.00|100.00|RUR|||1||||||||\xB5"
+                               "4|\xB5"
+                               "3|1|C|\xC3|5|5.00|1.00|RUR|||1||||||||\xB5"
+                               "4|\xB5"
+                               "3|1||\xC3||1005.00||RUR||||||||||02||1|\xB5"
+                               "4|\xB5"
+                               "5";
+    std::string fullRecord;
+    while (fullRecord.size() < 1020) fullRecord += record;
+    std::mt19937 rng(18);
+    std::string noisy(900, '\0');
+    for (char& c : noisy) c = static_cast<char>(' ' + rng() % 224);
+    return {
+        {"example", head + "0=" + record + "\r\n"},
+        {"full", head + "0=" + fullRecord + "\r\n"},
+        {"noisy", head + "D=" + noisy + "\r\n0=" + noisy + "\r\n"},
+        {"inventory", "Ostrel0J\r\n41=5\r\n1=AB\r\n7=12345\r\n2=20240131\r\n30=a\\tb\\nc\r\n"},
+        {"headerOnly", "Ostrel13\r\n"},
+    };
+}
+
+// Inputs for LZHUF alone that reach what field text seldom does: the ring wrapping round, the
+// Huffman tree rebuilt at its frequency limit, matches of full length.
+std::vector<Named> CompressInputs() {
+    std::mt19937 rng(7);
+    std::string letters(70000, '\0');
+    for (char& c : letters) c = static_cast<char>('a' + rng() % 6);
+    std::string binary(40000, '\0');
+    for (char& c : binary) c = static_cast<char>(rng());
+    std::string field;
+    while (field.size() < 5000) field += "2:045712\t3:20160305\t4:ER\t5:" + std::to_string(rng());
+    return {{"letters", letters},
+            {"binary", binary},
+            {"zeros", std::string(10000, '\0')},
+            {"field", field}};
+}
+
+// Prepared strings at fixed seeds, coded field text and LZHUF codes as the golden file holds them
+// (prepared strings whole, LZHUF codes as digests); each one is also decoded back to its input.
+TEST(GoldenPrepared, SameAsTheGoldenFile) {
+    const auto golden = testing::ReadGoldenFile(KV_GOLDEN_PREPARED);
+    ASSERT_FALSE(golden.empty()) << KV_GOLDEN_PREPARED;
+    int compared = 0;
+    auto compare = [&](const std::string& name, const std::string& value) {
+        const auto expected = golden.find(name);
+        EXPECT_TRUE(expected != golden.end() && expected->second == value)
+            << "golden: " << name << " " << value;
+        ++compared;
+    };
+    for (const Named& message : Messages()) {
+        const PreparedMessage raw = PrepareMessage(message.bytes, true);
+        ASSERT_EQ(raw.result, kPrepareOk) << message.name;
+        compare(message.name + "/raw", testing::Hex(raw.bytes));
+        for (const uint32_t seed : {1u, 42u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+            const PreparedMessage prepared =
+                PrepareMessage(message.bytes, false, [seed] { return seed; });
+            ASSERT_EQ(prepared.result, kPrepareOk) << message.name;
+            compare(message.name + "/" + std::to_string(seed), testing::Hex(prepared.bytes));
+            const DecodedMessage decoded = DecodePrepared(prepared.bytes);
+            EXPECT_EQ(decoded.status, DecodeStatus::kOk) << message.name;
+            EXPECT_EQ(decoded.fieldText, raw.bytes) << message.name;
+        }
+    }
+    for (const Named& input : CompressInputs()) {
+        const std::string code = Compress(input.bytes);
+        compare("lzhuf/" + input.name, std::to_string(code.size()) + ":" + testing::Digest(code));
+        const DecompressResult back =
+            Decompress(code, static_cast<uint16_t>(input.bytes.size() & 0xFFFF));
+        EXPECT_EQ(back.status, DecompressStatus::kOk) << input.name;
+        EXPECT_TRUE(back.bytes == input.bytes) << input.name;
+    }
+    EXPECT_EQ(compared, static_cast<int>(golden.size()));
+}
+
+} // namespace
+} // namespace lumetra
