@@ -18,7 +18,7 @@ constexpr double pointStep = 0.25;
 
 QFont fontOf(const Font& font, double points) {
     QFont result(QStringLiteral("Times New Roman"));
-    result.setPixelSize(std::max(1, int(points / 72 * 25.4 * unitsPerMm)));
+    result.setPixelSize(std::max(1, qRound(points / 72 * 25.4 * unitsPerMm)));
     result.setBold(font.bold);
     return result;
 }
@@ -67,14 +67,15 @@ FittedText::FittedText(const DrawOp& op) : box(op.box), layout(std::make_unique<
 
     layout->setText(text);
     double used = -1;
-    for (double points = op.font.points; points >= minimum - 1e-9; points -= pointStep) {
-        layout->setFont(fontOf(op.font, points));
+    for (size = op.font.points; size >= minimum - 1e-9; size -= pointStep) {
+        layout->setFont(fontOf(op.font, size));
         used = layOut(*layout, width, QTextOption::WordWrap, op.align.horizontal);
         if (used >= 0 && used <= height) break;
         used = -1;
     }
     if (used < 0) {
         // At the minimum size: as many lines as the box holds, the last one cut with "…".
+        size = minimum;
         const QFont font = fontOf(op.font, minimum);
         layout->setFont(font);
         layOut(*layout, width, QTextOption::WrapAtWordBoundaryOrAnywhere, op.align.horizontal);
@@ -105,7 +106,7 @@ FittedText::FittedText(const DrawOp& op) : box(op.box), layout(std::make_unique<
 FittedText::~FittedText() = default;
 
 double FittedText::points() const {
-    return layout->font().pixelSize() / unitsPerMm / 25.4 * 72;
+    return size;
 }
 
 QList<QRectF> FittedText::lineBoxes() const {

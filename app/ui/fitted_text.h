@@ -28,7 +28,8 @@ public:
     void draw(QPainter& painter, double scale) const;
 
 private:
-    QRectF box; // millimetres
+    QRectF box;  // millimetres
+    double size; // points
     std::unique_ptr<QTextLayout> layout;
     QPointF offset; // of the laid-out lines inside the box, in layout units
 };

@@ -113,6 +113,36 @@ std::string describe(const DrawOp& op) {
         .toStdString();
 }
 
+// One text in one box: the largest size at which it fits, never below 6 pt; then "…".
+TEST(FittedText, ShrinksToTheLegibleMinimumThenEndsInAnEllipsis) {
+    const QString name = QStringLiteral("Иванова Мария Петровна");
+    const struct {
+        const char* what;
+        QString text;
+        QRectF box;
+        double minPoints, maxPoints;
+        int lines;
+        bool ellipsis;
+    } cases[] = {
+        {"fits as designed", name, {0, 0, 80, 5}, 10, 10, 1, false},
+        {"one line, too wide", name, {0, 0, 30, 4}, 6, 9.9, 1, false},
+        {"two lines in a tall box", name, {0, 0, 27, 10}, 9, 10, 2, false},
+        {"far too long", repeated(name + " ", 400), {0, 0, 27, 4}, 6, 6, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawOp op{DrawOp::Kind::Text, c.box, c.text, {10, false}, {HAlign::Centre, VAlign::Middle}};
+        const FittedText fitted(op);
+        EXPECT_GE(fitted.points(), c.minPoints - 1e-6);
+        EXPECT_LE(fitted.points(), c.maxPoints + 1e-6);
+        const QString shown = fitted.shownText();
+        EXPECT_EQ(shown.count(u'\n') + 1, c.lines) << shown.toStdString();
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.ellipsis) << shown.toStdString();
+        for (const QRectF& line : fitted.lineBoxes())
+            EXPECT_TRUE(c.box.adjusted(-touch, -touch, touch, touch).contains(line));
+    }
+}
+
 // The form set's pages, by name.
 struct FormSet {
     QStringList pages;
