@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,29 @@ int32_t HostResult(const std::string& kind, size_t index) {
     const size_t at = results.find(key);
     if (at == std::string::npos || (at > 0 && results[at - 1] != '\n')) return INT32_MIN;
     return std::stoi(results.substr(at + key.size()));
+}
+
+// The DLL needs only what every Windows system has: the C and C++ run-times are linked in.
+TEST(WindowsDll, ImportsOnlySystemDlls) {
+    const std::string command = std::string(KV_MINGW_OBJDUMP) + " -p '" + KV_WINDOWS_DLL + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string dump;
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) dump.append(chunk, n);
+    ASSERT_EQ(pclose(pipe), 0) << command;
+    EXPECT_NE(dump.find("file format pei-i386"), std::string::npos);
+    std::set<std::string> imports;
+    for (size_t at = 0; (at = dump.find("DLL Name: ", at)) != std::string::npos;) {
+        at += 10;
+        std::string name = dump.substr(at, dump.find('\n', at) - at);
+        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+        imports.insert(name);
+    }
+    const std::set<std::string> system = {"KERNEL32.DLL", "MSVCRT.DLL", "GDI32.DLL",   "OLE32.DLL",
+                                          "OLEAUT32.DLL", "USER32.DLL", "ADVAPI32.DLL"};
+    EXPECT_FALSE(imports.empty());
+    for (const std::string& name : imports) EXPECT_TRUE(system.contains(name)) << name;
 }
 
 TEST(WindowsDll, ErrorTextsAndVersionAreTheSharedLibrarys) {
