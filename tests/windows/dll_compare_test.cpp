@@ -91,6 +91,17 @@ std::optional<tool::GreyImage> WmfImage(const std::string& file) {
     return matrix.Valid() ? std::optional(Draw(matrix)) : std::nullopt;
 }
 
+// A command's standard output; nothing when it fails.
+std::optional<std::string> CommandOutput(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string output;
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return output;
+}
+
 // TIFF and GIF through ImageMagick, the others as above.
 std::optional<tool::GreyImage> ImageOf(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
@@ -100,14 +111,8 @@ std::optional<tool::GreyImage> ImageOf(const std::filesystem::path& path) {
     if (extension == ".wmf") return WmfImage(file);
     if (extension == ".bmp" || extension == ".pbm" || extension == ".pgm")
         return tool::ParseImage(file);
-    const std::string command = std::string(KV_CONVERT) + " '" + path.string() + "' pgm:-";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string pgm;
-    char chunk[65536];
-    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) pgm.append(chunk, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return tool::ParseImage(pgm);
+    const auto pgm = CommandOutput(std::string(KV_CONVERT) + " '" + path.string() + "' pgm:-");
+    return pgm ? tool::ParseImage(*pgm) : std::nullopt;
 }
 
 std::vector<std::string> LinesRead(const std::filesystem::path& path) {
@@ -131,13 +136,10 @@ int32_t HostResult(const std::string& kind, size_t index) {
 
 // The DLL needs only what every Windows system has: the C and C++ run-times are linked in.
 TEST(WindowsDll, ImportsOnlySystemDlls) {
-    const std::string command = std::string(KV_MINGW_OBJDUMP) + " -p '" + KV_WINDOWS_DLL + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string dump;
-    char chunk[65536];
-    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) dump.append(chunk, n);
-    ASSERT_EQ(pclose(pipe), 0) << command;
+    const auto output =
+        CommandOutput(std::string(KV_MINGW_OBJDUMP) + " -p '" + KV_WINDOWS_DLL + "'");
+    ASSERT_TRUE(output);
+    const std::string& dump = *output;
     EXPECT_NE(dump.find("file format pei-i386"), std::string::npos);
     std::set<std::string> imports;
     for (size_t at = 0; (at = dump.find("DLL Name: ", at)) != std::string::npos;) {
