@@ -10,9 +10,9 @@
 
    On Windows the DLL is 32-bit; every export uses the stdcall convention (LUMX_API below) and
    is exported under its plain name and the ordinal listed below; the picture is OLE's own
-   IPictureDisp, the print exports take OLE VARIANTs and wide strings (see each one). A program
-   loads "Lumetra.DLL" with LoadLibrary and finds the exports with GetProcAddress, or links the
-   import library; the DLL needs only system DLLs.
+   IPictureDisp, the print exports take OLE VARIANTs, a bitmap and wide strings (see each one). A
+   program loads "Lumetra.DLL" with LoadLibrary and finds the exports with GetProcAddress, by name
+   or by ordinal; the DLL needs only system DLLs.
 
    Texts: 8-bit texts (messages, error texts, the version, the file names of the A variants) are
    Windows-1251 (on Windows: the system's ANSI code page, 1251 on the bank's systems). The message
@@ -26,8 +26,8 @@
    and unique file names) are atomic. Calls on one picture follow its reference count's rules;
    two calls writing the same file name at once leave one of the two whole files.
 
-   Ordinals of the exports on the system the interface was first built for, kept for callers
-   that bind by number:
+   Ordinals of the exports, fixed since the interface's first Windows build (Lumetra.dll has
+   them; the names are the same on Linux):
      1 Lumx_GetVersion            6 Lumx_EnCode_File    11 Lumx_EnCode_StrA
      2 Lumx_EnCode_IPictureDisp   7 Lumx_EnCode_FileW   12 PrintCode
      3 Lumx_GetErrorString        8 Lumx_EnCode_FileA   13 DelCode
@@ -39,9 +39,11 @@
 #include <stdint.h>
 
 #ifdef _WIN32
+/* windows.h first: the OLE headers build on it. */
+#include <windows.h>
+
 #include <ole2.h>
 #include <olectl.h>
-#include <windows.h>
 #define LUMX_API __stdcall
 typedef wchar_t LumxWideChar;
 /* Characters of the print exports' trace folder: an OLE wide string (a BSTR will do). */

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,17 @@ std::optional<tool::GreyImage> WmfImage(const std::string& file) {
     return matrix.Valid() ? std::optional(Draw(matrix)) : std::nullopt;
 }
 
+// A command's standard output; nothing when it fails.
+std::optional<std::string> CommandOutput(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string output;
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return output;
+}
+
 // TIFF and GIF through ImageMagick, the others as above.
 std::optional<tool::GreyImage> ImageOf(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
@@ -99,14 +111,8 @@ std::optional<tool::GreyImage> ImageOf(const std::filesystem::path& path) {
     if (extension == ".wmf") return WmfImage(file);
     if (extension == ".bmp" || extension == ".pbm" || extension == ".pgm")
         return tool::ParseImage(file);
-    const std::string command = std::string(KV_CONVERT) + " '" + path.string() + "' pgm:-";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string pgm;
-    char chunk[65536];
-    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) pgm.append(chunk, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return tool::ParseImage(pgm);
+    const auto pgm = CommandOutput(std::string(KV_CONVERT) + " '" + path.string() + "' pgm:-");
+    return pgm ? tool::ParseImage(*pgm) : std::nullopt;
 }
 
 std::vector<std::string> LinesRead(const std::filesystem::path& path) {
@@ -126,6 +132,26 @@ int32_t HostResult(const std::string& kind, size_t index) {
     const size_t at = results.find(key);
     if (at == std::string::npos || (at > 0 && results[at - 1] != '\n')) return INT32_MIN;
     return std::stoi(results.substr(at + key.size()));
+}
+
+// The DLL needs only what every Windows system has: the C and C++ run-times are linked in.
+TEST(WindowsDll, ImportsOnlySystemDlls) {
+    const auto output =
+        CommandOutput(std::string(KV_MINGW_OBJDUMP) + " -p '" + KV_WINDOWS_DLL + "'");
+    ASSERT_TRUE(output);
+    const std::string& dump = *output;
+    EXPECT_NE(dump.find("file format pei-i386"), std::string::npos);
+    std::set<std::string> imports;
+    for (size_t at = 0; (at = dump.find("DLL Name: ", at)) != std::string::npos;) {
+        at += 10;
+        std::string name = dump.substr(at, dump.find('\n', at) - at);
+        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+        imports.insert(name);
+    }
+    const std::set<std::string> system = {"KERNEL32.DLL", "MSVCRT.DLL", "GDI32.DLL",   "OLE32.DLL",
+                                          "OLEAUT32.DLL", "USER32.DLL", "ADVAPI32.DLL"};
+    EXPECT_FALSE(imports.empty());
+    for (const std::string& name : imports) EXPECT_TRUE(system.contains(name)) << name;
 }
 
 TEST(WindowsDll, ErrorTextsAndVersionAreTheSharedLibrarys) {
