@@ -73,8 +73,14 @@ std::optional<XmlDocument> XmlDocument::read(const QString& path, QString* whyNo
         reason = file.errorString();
         return std::nullopt;
     }
-    // Bounded, as a device file has no size and may never end.
-    const QByteArray content = file.read(maxFileSize + 1);
+    // Bounded, as a device file has no size and may never end; in pieces, as read(maxFileSize)
+    // would take a 16 MB buffer for every file, however small.
+    QByteArray content;
+    while (content.size() <= maxFileSize) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty()) break;
+        content += piece;
+    }
     file.close();
     if (content.size() > maxFileSize) {
         reason = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
