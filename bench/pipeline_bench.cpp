@@ -6,6 +6,7 @@
 #include "lumetra/message/lzhuf_compress.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/output/dib.h"
+#include "tests/support/worked_statement.h"
 
 #include <benchmark/benchmark.h>
 #include <zint.h>
@@ -21,21 +22,10 @@
 
 namespace {
 
-// The worked statement example, in Windows-1251, and a full one whose record line nearly fills
-// its 1,024 characters.
-const std::string kHead =
-    "Ostrel13\r\nA=045712\r\nB=20160305\r\nC=ER\r\nD=\xCE\xCE\xCE \xCF\xF0\xE8\xEC\xE5\xF0\r\n"
-    "E=\xCA\xEB\xE8\xE5\xED\xF2 1\r\nF=\r\n";
-const std::string kRecord = "\xB5"
-                            "1|\xC8||57|20160305103000|2|A123|\xD0|555|||||\xB5"
-                            "2|\xB5"
-                            "3|1|B|\xC3|10|1000.00|100.00|RUR|||1||||||||\xB5"
-                            "4|\xB5"
-                            "3|1|C|\xC3|5|5.00|1.00|RUR|||1||||||||\xB5"
-                            "4|\xB5"
-                            "3|1||\xC3||1005.00||RUR||||||||||02||1|\xB5"
-                            "4|\xB5"
-                            "5";
+// The worked statement example, and a full one whose record line nearly fills its 1,024
+// characters.
+const std::string& kHead = lumetra::testing::kWorkedStatementHead;
+const std::string& kRecord = lumetra::testing::kWorkedStatementRecord;
 
 std::string FullRecord() {
     std::string record;

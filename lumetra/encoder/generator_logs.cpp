@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace lumetra {
@@ -40,20 +40,27 @@ std::unique_ptr<uint16_t[]> Build(int32_t wordSize, int32_t checkCount) {
     return logs;
 }
 
-// One slot per count, filled at most once.
+// One slot per count; a slot, once set, keeps its polynomial for the life of the process.
 struct TFieldGenerators {
-    std::array<std::once_flag, kMaxCheckWords + 1> built;
-    std::array<std::unique_ptr<uint16_t[]>, kMaxCheckWords + 1> logs;
+    std::array<std::atomic<const uint16_t*>, kMaxCheckWords + 1> logs{};
 };
 
 } // namespace
 
+// Lock-free: callers that meet an empty slot at the same time may each build the polynomial; the
+// first to publish it wins and the others free theirs.
 const uint16_t* GeneratorLogs(int32_t wordSize, int32_t checkCount) {
     static std::array<TFieldGenerators, 5> fields; // m = 4, 6, 8, 10, 12
-    TFieldGenerators& field = fields[static_cast<size_t>(std::clamp(wordSize, 4, 12) - 4) / 2];
-    const auto e = static_cast<size_t>(checkCount);
-    std::call_once(field.built[e], [&] { field.logs[e] = Build(wordSize, checkCount); });
-    return field.logs[e].get();
+    std::atomic<const uint16_t*>& slot =
+        fields[static_cast<size_t>(std::clamp(wordSize, 4, 12) - 4) / 2]
+            .logs[static_cast<size_t>(checkCount)];
+    const uint16_t* logs = slot.load(std::memory_order_acquire);
+    if (logs != nullptr) return logs;
+    std::unique_ptr<uint16_t[]> built = Build(wordSize, checkCount);
+    if (slot.compare_exchange_strong(logs, built.get(), std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+        return built.release();
+    return logs;
 }
 
 } // namespace lumetra

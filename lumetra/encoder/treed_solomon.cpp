@@ -15,14 +15,12 @@ void Divide(const int32_t* words, const uint16_t* rows, uint16_t* remainder, int
         const auto feedback = static_cast<uint32_t>(words[j] ^ remainder[j]);
         const uint16_t* __restrict low = rows + (feedback & 15) * width;
         const uint16_t* __restrict middle = rows + (16 + ((feedback >> 4) & 15)) * width;
-        const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
         uint16_t* __restrict out = remainder + j + 1;
-        for (size_t t = 0; t < width; ++t) {
-            if constexpr (Digits == 3) {
-                out[t] ^= low[t] ^ middle[t] ^ high[t];
-            } else {
-                out[t] ^= low[t] ^ middle[t];
-            }
+        if constexpr (Digits == 3) {
+            const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
+            for (size_t t = 0; t < width; ++t) out[t] ^= low[t] ^ middle[t] ^ high[t];
+        } else {
+            for (size_t t = 0; t < width; ++t) out[t] ^= low[t] ^ middle[t];
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <vector>
 
@@ -72,8 +73,8 @@ int Multiply(int a, int b, int wordSize, int polynomial) {
 TEST(ReedSolomon, CodeWordsVanishAtTheGeneratorRoots) {
     std::mt19937 rng(5);
     const std::pair<int, int> fields[] = {{6, 67}, {8, 301}, {10, 1033}, {12, 4201}};
-    for (const auto [wordSize, polynomial] : fields) {
-        for (const auto [k, e] : {std::pair{3, 5}, {23, 9}, {24, 9}, {60, 61}, {200, 40}}) {
+    for (const auto& [wordSize, polynomial] : fields) {
+        for (const auto& [k, e] : {std::pair{3, 5}, {23, 9}, {24, 9}, {60, 61}, {200, 40}}) {
             if (k + e >= (1 << wordSize)) continue;
             TReedSolomon coder;
             coder.SetField(wordSize);
@@ -93,6 +94,30 @@ TEST(ReedSolomon, CodeWordsVanishAtTheGeneratorRoots) {
                 EXPECT_EQ(value, 0) << label << ", root " << j;
             }
         }
+    }
+}
+
+// The generators are built on first use and shared: threads that all meet them first get the same
+// code words as one thread alone.
+TEST(ReedSolomon, ThreadsBuildingTheGeneratorsAtOnceGetTheSameWords) {
+    constexpr int kData = 100;
+    auto codeWords = [](int e) {
+        TReedSolomon coder;
+        coder.SetField(10);
+        for (int i = 0; i < kData; ++i) coder.Words()[i] = (i * 91 + e) % 1024;
+        coder.ComputeCheckWords({e, kData, kData + e});
+        return std::vector<int>(coder.Words() + kData, coder.Words() + kData + e);
+    };
+    std::vector<std::vector<std::vector<int>>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&result, &codeWords] {
+            for (int e = 300; e < 400; ++e) result.push_back(codeWords(e));
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int e = 300; e < 400; ++e) {
+        const std::vector<int> alone = codeWords(e);
+        for (const auto& result : results) EXPECT_EQ(result[e - 300], alone) << "E " << e;
     }
 }
 

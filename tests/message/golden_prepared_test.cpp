@@ -9,6 +9,7 @@
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/message/prepared_decoder.h"
 #include "tests/support/golden_file.h"
+#include "tests/support/worked_statement.h"
 
 namespace lumetra {
 namespace {
@@ -20,19 +21,8 @@ struct Named {
 
 // The worked statement (Windows-1251) and a full one whose record line fills its field.
 std::vector<Named> Messages() {
-    const std::string head =
-        "Ostrel13\r\nA=045712\r\nB=20160305\r\nC=ER\r\n"
-        "D=\xCE\xCE\xCE \xCF\xF0\xE8\xEC\xE5\xF0\r\nE=\xCA\xEB\xE8\xE5\xED\xF2 1\r\nF=\r\n";
-    const std::string record = "\xB5"
-                               "1|\xC8||57|20160305103000|2|A123|\xD0|555|||||\xB5"
-                               "2|\xB5"
-                               "3|1|B|\xC3|10|1000.00|100.00|RUR|||1||||||||\xB5"
-                               "4|\xB5"
-                               "3|1|C|\xC3|5|5.00|1.00|RUR|||1||||||||\xB5"
-                               "4|\xB5"
-                               "3|1||\xC3||1005.00||RUR||||||||||02||1|\xB5"
-                               "4|\xB5"
-                               "5";
+    const std::string& head = testing::kWorkedStatementHead;
+    const std::string& record = testing::kWorkedStatementRecord;
     std::string fullRecord;
     while (fullRecord.size() < 1020) fullRecord += record;
     std::mt19937 rng(18);
