@@ -1,8 +1,6 @@
 // The lumetra command line: help, its exit codes and texts, and the ways a message gets in.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "api_test_support.h"
 #include "lumetra/api/code_page.h"
 #include "lumetra/message/prepare_message.h"
@@ -14,10 +12,6 @@ namespace {
 
 std::string Utf8(const std::string& cp1251) {
     return Recode(cp1251, kWindows1251, kUtf8).value();
-}
-
-void WriteFile(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
 }
 
 TEST(ToolHelp, EveryCommandDescribesItself) {
@@ -66,7 +60,7 @@ TEST(ToolFailures, ExitWithTheResultCodeAndSayWhy) {
         {{"encode", "-o", "@s.bmp", "--colour", "Ostrel13"}, "", 25, "unknown option"},
         {{"decode"}, "", 25, "no file"},
         {{"decode", "@missing.pgm"}, "", 36, "Ошибка Ввода/Вывода"},
-        {{"decode", "@not_an_image.txt"}, "", 25, "not a PBM, PGM, PPM or BMP image"},
+        {{"decode", "@not_an_image.txt"}, "", 25, "not an image or PDF"},
         {{"decode", "@blank.pgm"}, "", 12, "Данные не прочитаны сканером"},
         {{"decode", "--prepared", "@garbage.bin"}, "", 16, "Формат данных документа"},
         {{"decode", "--prepared", "@damaged.bin"}, "", 29, "Ошибка контрольной суммы данных"},
