@@ -91,6 +91,28 @@ PagesRead ReadCodes(const std::vector<GreyImage>& pages) {
     return read;
 }
 
+// zxing-cpp 1.4 takes a GS byte (1D hexadecimal) inside a symbol's data for an FNC1 and drops it
+// (the symbol reader puts one back at the start of a symbol so marked). When the data then fails
+// its CRC-32, the GS is put where the CRC-32 says: one GS added anywhere, or one moved.
+DecodedMessage DecodeWithGroupSeparators(const std::string& code) {
+    DecodedMessage decoded = DecodePrepared(code);
+    if (decoded.status != DecodeStatus::kCrcMismatch) return decoded;
+    constexpr char kGroupSeparator = '\x1D';
+    std::vector<std::string> starts = {code};
+    for (size_t at = code.find(kGroupSeparator); at != std::string::npos;
+         at = code.find(kGroupSeparator, at + 1))
+        starts.push_back(code.substr(0, at) + code.substr(at + 1));
+    for (const std::string& start : starts) {
+        for (size_t at = 0; at <= start.size(); ++at) {
+            std::string candidate = start;
+            candidate.insert(at, 1, kGroupSeparator);
+            DecodedMessage repaired = DecodePrepared(candidate);
+            if (repaired.status == DecodeStatus::kOk) return repaired;
+        }
+    }
+    return decoded;
+}
+
 std::optional<int> ParseOptions(const std::vector<std::string>& arguments, DecodeOptions& options) {
     bool haveFile = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -156,7 +178,7 @@ int RunDecode(const std::vector<std::string>& arguments) {
 
     std::vector<DecodedMessage> messages;
     for (const std::string& code : read.joined.codes) {
-        DecodedMessage decoded = DecodePrepared(code);
+        DecodedMessage decoded = DecodeWithGroupSeparators(code);
         if (decoded.status != DecodeStatus::kOk) {
             problem(static_cast<int32_t>(decoded.status),
                     decoded.status == DecodeStatus::kCrcMismatch ? "the code is damaged" : "");

@@ -35,23 +35,31 @@ struct Piece {
 };
 
 // The library draws N square symbols of `side` pixels in a row, one module apart. Finds N and
-// the module from the image's length; one piece (the whole image) when no such row fits.
+// the module from the image's length: of the counts whose gap divides the side, the one with the
+// smallest gap (a larger gap would be whole modules, and 20 symbols of 19 modules also split as
+// 11 with gaps of 19). One piece (the whole image) when no such row fits.
 std::vector<Piece> SplitSymbols(const GreyImage& image) {
     const bool across = image.width >= image.height;
     const int side = std::min(image.width, image.height);
     const int length = std::max(image.width, image.height);
+    int bestCount = 0;
+    int bestGap = 0;
     for (int count = 2; count <= 26 && int64_t{count} * side < length; ++count) {
         const int rest = length - count * side;
         if (rest % (count - 1) != 0 || side % (rest / (count - 1)) != 0) continue;
         const int gap = rest / (count - 1);
-        std::vector<Piece> pieces;
-        for (int i = 0; i < count; ++i) {
-            const int offset = i * (side + gap);
-            pieces.push_back(across ? Piece{offset, 0, side} : Piece{0, offset, side});
+        if (bestCount == 0 || gap < bestGap) {
+            bestCount = count;
+            bestGap = gap;
         }
-        return pieces;
     }
-    return {{0, 0, std::max(image.width, image.height)}};
+    if (bestCount == 0) return {{0, 0, length}};
+    std::vector<Piece> pieces;
+    for (int i = 0; i < bestCount; ++i) {
+        const int offset = i * (side + bestGap);
+        pieces.push_back(across ? Piece{offset, 0, side} : Piece{0, offset, side});
+    }
+    return pieces;
 }
 
 // The piece on white with a quiet zone around it, as a reader expects.

@@ -122,5 +122,30 @@ TEST(ToolRoundTrip, MissingSymbolOfASetIs17) {
     EXPECT_NE(part.err.find("Данные в штрих-коде были усечены"), std::string::npos) << part.err;
 }
 
+// The worked example over 13 to 26 symbols: 19 x 19 each, the size an even share of its bits
+// needs (one size larger before), and the symbols read back to the statement.
+TEST(ToolRoundTrip, ExampleOverManySymbolsKeepsTheSmallSize) {
+    ScratchFolder scratch;
+    for (int count = 13; count <= 26; ++count) {
+        const std::string image = scratch.File("s" + std::to_string(count) + ".bmp");
+        const ToolRun encoded =
+            RunLumetra({"encode", "-o", image, "-n", std::to_string(count)}, ExampleStatement());
+        ASSERT_EQ(encoded.exitCode, 0) << count << encoded.err;
+        const ToolRun size = RunProgram(KV_CONVERT, {image, "-format", "%wx%h", "info:"});
+        EXPECT_EQ(size.out, std::to_string(count * 20 - 1) + "x19") << count;
+        const ToolRun decoded = RunLumetra({"decode", image});
+        ASSERT_EQ(decoded.exitCode, 0) << count << decoded.err;
+        EXPECT_EQ(LinesOf(decoded.out), ExpectedLines(ExampleStatement())) << count;
+    }
+}
+
+// The worked example over 21 symbols where one symbol's data holds a GS byte after its first
+// byte, which zxing-cpp 1.4 drops as an FNC1: the CRC-32 puts it back.
+TEST(ToolRoundTrip, GroupSeparatorDroppedByTheReaderIsPutBack) {
+    const ToolRun decoded = RunLumetra({"decode", KV_TOOL_TEST_DATA "/gs_inside_a_symbol.bmp"});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(LinesOf(decoded.out), ExpectedLines(ExampleStatement()));
+}
+
 } // namespace
 } // namespace lumetra::test
