@@ -1,4 +1,4 @@
-// lumetra decode: an image (or the prepared bytes) back into the message's lines.
+// lumetra decode: scans, PDF pages, images or the prepared bytes back into the statement.
 #include "tools/command_line.h"
 
 #include <iostream>
@@ -7,7 +7,8 @@
 #include "lumetra/api/file_access.h"
 #include "lumetra/api/lumetra.h"
 #include "lumetra/message/prepared_decoder.h"
-#include "tools/grey_image.h"
+#include "tools/image_pages.h"
+#include "tools/statement_json.h"
 #include "tools/symbol_reader.h"
 
 namespace lumetra::tool {
@@ -15,20 +16,47 @@ namespace {
 
 constexpr std::string_view kDecodeHelp = R"(Usage: lumetra decode [options] FILE
 
-Reads the Aztec code in the image FILE, checks the data it carries (header, CRC-32),
-reverses the compression and scrambling and prints the message as key=value lines,
-one field per line. Images: PBM, PGM, PPM and uncompressed BMP; convert others first,
-for example: convert symbol.gif symbol.pgm
+Finds the Aztec codes in FILE, a scan or a printed page: PNG, JPEG, TIFF, GIF, BMP,
+PNM (PBM, PGM, PPM) or PDF (every page). Codes may be anywhere on the page, turned by
+any angle, blurred or noisy, several on a page (a turned code wants about 8 pixels a
+module); the symbols of a structured append are joined, a code printed more than once
+is read once. The data
+each code carries is checked (header, CRC-32), unscrambled and decompressed, and the
+message is printed as key=value lines, as the library takes it, so that encoding the
+printed text again gives the same fields. Several messages are separated by an empty
+line.
 
 Options:
-  -p, --prepared    FILE holds the bytes of the symbol itself, not an image
-  -u, --utf8        print the message in UTF-8 (default: Windows-1251)
-  -h, --help        show this help
+  -j, --json           print the messages as a JSON array (UTF-8): for each, the
+                       document type, every field by key and the statement's record
+                       line split into its header, denomination and symbol records
+  -d, --document TYPE  the document type expected (default 13, the statement);
+                       "any" takes every type the library knows
+  -p, --prepared       FILE holds the bytes of the code itself, not an image
+  -u, --utf8           print the lines in UTF-8 (default: Windows-1251)
+  -h, --help           show this help
 
-Exit code: 0, or a result code of the library's table, whose text is printed:
-12 no symbol read, 17 symbols of a structured append missing, 13, 15, 16, 21 or 29
-for data that is not a valid message, 25 unsupported image, 36 unreadable file.
+Exit code: 0 when every code found was read; otherwise the messages that were read
+are still printed and the exit code says what went wrong (the first problem):
+  25 not an image or PDF          12 no Aztec code found
+  15 a code of another document type, or not of this library's types
+  29 a damaged code (beyond error correction, or its CRC-32 is wrong)
+  17 a structured append with a symbol missing, or data cut short
+  16, 13, 21 an Aztec code that does not carry a message of this library
+  36 the file cannot be read
 )";
+
+constexpr int32_t kNoCode = 12;
+constexpr int32_t kIncomplete = 17;
+constexpr int32_t kDamaged = 29;
+
+struct DecodeOptions {
+    std::string file;
+    std::string document = "13";
+    bool prepared = false;
+    bool utf8 = false;
+    bool json = false;
+};
 
 // The message's lines end in CR LF; printed they end as lines of this system do.
 std::string AsLines(std::string_view message) {
@@ -40,51 +68,145 @@ std::string AsLines(std::string_view message) {
     return lines;
 }
 
-} // namespace
+// The codes on every page: what the scan finds, or, when it misses symbols, the library's own
+// drawing of symbols side by side without a quiet zone read as such.
+struct PagesRead {
+    JoinedCodes joined;
+    bool damaged = false;
+};
 
-int RunDecode(const std::vector<std::string>& arguments) {
-    bool prepared = false;
-    bool utf8 = false;
-    std::optional<std::string> file;
-    for (const std::string& argument : arguments) {
+PagesRead ReadCodes(const std::vector<GreyImage>& pages) {
+    PagesRead read;
+    std::vector<ScannedSymbol> symbols;
+    for (const GreyImage& page : pages) {
+        PageScan scan = ScanPage(page);
+        read.damaged = read.damaged || scan.damaged;
+        if (scan.symbols.empty() || JoinSymbols(scan.symbols).incompleteSets > 0) {
+            const SymbolBytes exact = ReadSymbols(page);
+            if (exact.result == LUMX_OK) scan.symbols = {{exact.bytes, -1, -1, {}}};
+        }
+        symbols.insert(symbols.end(), scan.symbols.begin(), scan.symbols.end());
+    }
+    read.joined = JoinSymbols(symbols);
+    return read;
+}
+
+// zxing-cpp 1.4 takes a GS byte (1D hexadecimal) inside a symbol's data for an FNC1 and drops it
+// (the symbol reader puts one back at the start of a symbol so marked). When the data then fails
+// its CRC-32, the GS is put where the CRC-32 says: one GS added anywhere, or one moved.
+DecodedMessage DecodeWithGroupSeparators(const std::string& code) {
+    DecodedMessage decoded = DecodePrepared(code);
+    if (decoded.status != DecodeStatus::kCrcMismatch) return decoded;
+    constexpr char kGroupSeparator = '\x1D';
+    std::vector<std::string> starts = {code};
+    for (size_t at = code.find(kGroupSeparator); at != std::string::npos;
+         at = code.find(kGroupSeparator, at + 1))
+        starts.push_back(code.substr(0, at) + code.substr(at + 1));
+    for (const std::string& start : starts) {
+        for (size_t at = 0; at <= start.size(); ++at) {
+            std::string candidate = start;
+            candidate.insert(at, 1, kGroupSeparator);
+            DecodedMessage repaired = DecodePrepared(candidate);
+            if (repaired.status == DecodeStatus::kOk) return repaired;
+        }
+    }
+    return decoded;
+}
+
+std::optional<int> ParseOptions(const std::vector<std::string>& arguments, DecodeOptions& options) {
+    bool haveFile = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
             std::cout << kDecodeHelp;
             return 0;
         } else if (argument == "-p" || argument == "--prepared") {
-            prepared = true;
+            options.prepared = true;
         } else if (argument == "-u" || argument == "--utf8") {
-            utf8 = true;
+            options.utf8 = true;
+        } else if (argument == "-j" || argument == "--json") {
+            options.json = true;
+        } else if (argument == "-d" || argument == "--document") {
+            if (i + 1 >= arguments.size()) return UsageError("--document needs a type");
+            options.document = arguments[++i];
         } else if (argument.starts_with('-')) {
             return UsageError("unknown option " + argument);
-        } else if (file) {
+        } else if (haveFile) {
             return UsageError("more than one file");
         } else {
-            file = argument;
+            options.file = argument;
+            haveFile = true;
         }
     }
-    if (!file) return UsageError("no file to decode");
+    if (!haveFile) return UsageError("no file to decode");
+    return std::nullopt;
+}
 
-    const auto content = ReadWholeFile(*file);
-    if (!content) return Fail(LUMX_IO_ERROR, *file);
-    std::string bytes = *content;
-    if (!prepared) {
-        const auto image = ParseImage(*content);
-        if (!image) return Fail(LUMX_BAD_PARAMETERS, "not a PBM, PGM, PPM or BMP image");
-        const SymbolBytes read = ReadSymbols(*image);
-        if (read.result != LUMX_OK) return Fail(read.result, *file);
-        bytes = read.bytes;
+} // namespace
+
+int RunDecode(const std::vector<std::string>& arguments) {
+    DecodeOptions options;
+    if (const std::optional<int> done = ParseOptions(arguments, options)) return *done;
+
+    const auto content = ReadWholeFile(options.file);
+    if (!content) return Fail(LUMX_IO_ERROR, options.file);
+    PagesRead read;
+    if (options.prepared) {
+        read.joined.codes = {*content};
+    } else {
+        const auto pages = ReadPages(*content);
+        if (!pages)
+            return Fail(LUMX_BAD_PARAMETERS,
+                        "not an image or PDF (PNG, JPEG, TIFF, GIF, BMP, PNM, PDF): " +
+                            options.file);
+        read = ReadCodes(*pages);
     }
 
-    const DecodedMessage decoded = DecodePrepared(bytes);
-    if (decoded.status != DecodeStatus::kOk) return Fail(static_cast<int32_t>(decoded.status));
-    std::string lines = AsLines(decoded.message);
-    if (utf8) {
-        const auto converted = Recode(lines, kWindows1251, kUtf8);
-        if (!converted) return Fail(LUMX_UNKNOWN_ERROR, "the message does not convert to UTF-8");
-        lines = *converted;
+    int32_t firstProblem = LUMX_OK;
+    const auto problem = [&](int32_t code, std::string_view detail) {
+        Fail(code, detail);
+        if (firstProblem == LUMX_OK) firstProblem = code;
+    };
+    if (read.joined.incompleteSets > 0) problem(kIncomplete, "a structured append misses a symbol");
+    if (read.joined.codes.empty() && firstProblem == LUMX_OK) {
+        if (read.damaged) {
+            problem(kDamaged, "an Aztec code is damaged beyond its error correction");
+        } else {
+            problem(kNoCode, "no Aztec code found in " + options.file);
+        }
     }
-    std::cout << lines;
-    return 0;
+
+    std::vector<DecodedMessage> messages;
+    for (const std::string& code : read.joined.codes) {
+        DecodedMessage decoded = DecodeWithGroupSeparators(code);
+        if (decoded.status != DecodeStatus::kOk) {
+            problem(static_cast<int32_t>(decoded.status),
+                    decoded.status == DecodeStatus::kCrcMismatch ? "the code is damaged" : "");
+        } else if (options.document != "any" && decoded.id.Text() != options.document) {
+            problem(LUMX_UNKNOWN_DOCUMENT, "the code holds document type " + decoded.id.Text() +
+                                               ", not " + options.document);
+        } else {
+            messages.push_back(std::move(decoded));
+        }
+    }
+
+    std::string out;
+    if (options.json) {
+        const auto json = StatementsJson(messages);
+        if (!json) return Fail(LUMX_UNKNOWN_ERROR, "a text does not convert to UTF-8");
+        out = *json;
+    } else {
+        for (size_t i = 0; i < messages.size(); ++i)
+            out += (i > 0 ? "\n" : "") + AsLines(messages[i].message);
+        if (options.utf8) {
+            const auto converted = Recode(out, kWindows1251, kUtf8);
+            if (!converted)
+                return Fail(LUMX_UNKNOWN_ERROR, "the message does not convert to UTF-8");
+            out = *converted;
+        }
+    }
+    std::cout << out;
+    return firstProblem;
 }
 
 } // namespace lumetra::tool

@@ -8,8 +8,10 @@ namespace {
 
 constexpr int64_t kMaxPixels = int64_t{1} << 28;
 
+// Each side is bounded before they are multiplied: sides read from a file may be up to 2^44,
+// whose product does not fit 64 bits.
 bool SizeAllowed(int64_t width, int64_t height) {
-    return width > 0 && height > 0 && width * height <= kMaxPixels;
+    return width > 0 && height > 0 && width <= kMaxPixels && height <= kMaxPixels / width;
 }
 
 // Reads the Netpbm header and samples; comments run from "#" to the line end.

@@ -44,6 +44,9 @@ std::string MessageOfFields(const TDLLDocRec& doc, const std::vector<FieldItem>&
         if (field == nullptr) continue;
         message += field->MessageKey();
         message += '=';
+        // A value of "=" signs alone reads as no value; a blank in front, which the coder trims,
+        // keeps it.
+        if (item.value.find_first_not_of('=') == std::string::npos) message += ' ';
         for (const char c : item.value) {
             if (c == '\r') {
                 message += "\\r";

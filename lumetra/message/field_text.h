@@ -25,7 +25,8 @@ std::optional<std::vector<FieldItem>> ParseFieldText(std::string_view text, cons
 
 // A message that codes to `items` again: the header line "Ostrel" and the identifier, then one
 // key=value line per item, each ended by CR LF; CR and LF inside a value are written "\r" and
-// "\n". A value that was cut to end in a blank loses that blank when coded again.
+// "\n"; a value of "=" signs alone gets a blank in front. A value that was cut to end in a blank
+// loses that blank when coded again.
 std::string MessageOfFields(const TDLLDocRec& doc, const std::vector<FieldItem>& items);
 
 } // namespace lumetra

@@ -30,7 +30,10 @@ export PKG_CONFIG_PATH="$lib/pkgconfig"
     -Wl,-rpath,"$lib" -o "$work/by_pkg_config"
 check "$work/by_pkg_config" pkg_config
 
-cmake -S "$here/find_package" -B "$work/find_package" -DCMAKE_PREFIX_PATH="$prefix" \
+mkdir "$work/consumer"
+cp "$here/consumer.c" "$work/consumer/"
+cp "$here/find_package_consumer.cmake" "$work/consumer/CMakeLists.txt"
+cmake -S "$work/consumer" -B "$work/find_package" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="-std=c99 -Wall -Werror $flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$work/find_package" >/dev/null

@@ -69,6 +69,21 @@ TEST(ImageReading, NetpbmAndBmpAsImageMagickWritesThem) {
     EXPECT_FALSE(tool::ParseImage("BM"));
 }
 
+// Sides whose product overflows 64 bits (each side up to 2^44 as read) once passed the pixel
+// limit and made the reader index far outside the file.
+TEST(ImageParsing, SidesWhoseProductOverflowsAreRefused) {
+    for (const std::string header :
+         {"P5 4294967297 4294967295 255\n", "P6 68719476737 268435456 65535\n",
+          "P4 17592186044415 17592186044415\n", "P2 4294967297 4294967295 255 0 0 0\n"}) {
+        EXPECT_FALSE(tool::ParseImage(header + std::string(64, '\0'))) << header;
+        ScratchFolder scratch;
+        WriteFile(scratch.File("crafted.pgm"), header + std::string(64, '\0'));
+        const ToolRun run = RunLumetra({"decode", scratch.File("crafted.pgm")});
+        EXPECT_EQ(run.exitCode, 25) << header << run.err;
+        EXPECT_NE(run.err.find("not an image or PDF"), std::string::npos) << run.err;
+    }
+}
+
 struct Layout {
     int count;
     int scale;

@@ -15,6 +15,8 @@ struct ToolRun {
 ToolRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                    const std::string& input = "");
 
+void WriteFile(const std::string& name, const std::string& content);
+
 // The lumetra command line of this build.
 inline ToolRun RunLumetra(const std::vector<std::string>& arguments,
                           const std::string& input = "") {

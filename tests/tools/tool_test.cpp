@@ -1,8 +1,6 @@
 // The lumetra command line: help, its exit codes and texts, and the ways a message gets in.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "api_test_support.h"
 #include "lumetra/api/code_page.h"
 #include "lumetra/message/prepare_message.h"
@@ -14,10 +12,6 @@ namespace {
 
 std::string Utf8(const std::string& cp1251) {
     return Recode(cp1251, kWindows1251, kUtf8).value();
-}
-
-void WriteFile(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
 }
 
 TEST(ToolHelp, EveryCommandDescribesItself) {
@@ -66,7 +60,7 @@ TEST(ToolFailures, ExitWithTheResultCodeAndSayWhy) {
         {{"encode", "-o", "@s.bmp", "--colour", "Ostrel13"}, "", 25, "unknown option"},
         {{"decode"}, "", 25, "no file"},
         {{"decode", "@missing.pgm"}, "", 36, "Ошибка Ввода/Вывода"},
-        {{"decode", "@not_an_image.txt"}, "", 25, "not a PBM, PGM, PPM or BMP image"},
+        {{"decode", "@not_an_image.txt"}, "", 25, "not an image or PDF"},
         {{"decode", "@blank.pgm"}, "", 12, "Данные не прочитаны сканером"},
         {{"decode", "--prepared", "@garbage.bin"}, "", 16, "Формат данных документа"},
         {{"decode", "--prepared", "@damaged.bin"}, "", 29, "Ошибка контрольной суммы данных"},
@@ -126,6 +120,31 @@ TEST(ToolRoundTrip, MissingSymbolOfASetIs17) {
     const ToolRun part = RunLumetra({"decode", scratch.File("first.pgm")});
     EXPECT_EQ(part.exitCode, 17);
     EXPECT_NE(part.err.find("Данные в штрих-коде были усечены"), std::string::npos) << part.err;
+}
+
+// The worked example over 13 to 26 symbols: 19 x 19 each, the size an even share of its bits
+// needs (one size larger before), and the symbols read back to the statement.
+TEST(ToolRoundTrip, ExampleOverManySymbolsKeepsTheSmallSize) {
+    ScratchFolder scratch;
+    for (int count = 13; count <= 26; ++count) {
+        const std::string image = scratch.File("s" + std::to_string(count) + ".bmp");
+        const ToolRun encoded =
+            RunLumetra({"encode", "-o", image, "-n", std::to_string(count)}, ExampleStatement());
+        ASSERT_EQ(encoded.exitCode, 0) << count << encoded.err;
+        const ToolRun size = RunProgram(KV_CONVERT, {image, "-format", "%wx%h", "info:"});
+        EXPECT_EQ(size.out, std::to_string(count * 20 - 1) + "x19") << count;
+        const ToolRun decoded = RunLumetra({"decode", image});
+        ASSERT_EQ(decoded.exitCode, 0) << count << decoded.err;
+        EXPECT_EQ(LinesOf(decoded.out), ExpectedLines(ExampleStatement())) << count;
+    }
+}
+
+// The worked example over 21 symbols where one symbol's data holds a GS byte after its first
+// byte, which zxing-cpp 1.4 drops as an FNC1: the CRC-32 puts it back.
+TEST(ToolRoundTrip, GroupSeparatorDroppedByTheReaderIsPutBack) {
+    const ToolRun decoded = RunLumetra({"decode", KV_TOOL_TEST_DATA "/gs_inside_a_symbol.bmp"});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(LinesOf(decoded.out), ExpectedLines(ExampleStatement()));
 }
 
 } // namespace
