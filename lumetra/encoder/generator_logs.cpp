@@ -40,9 +40,13 @@ std::unique_ptr<uint16_t[]> Build(int32_t wordSize, int32_t checkCount) {
     return logs;
 }
 
-// One slot per count; a slot, once set, keeps its polynomial for the life of the process.
+// One slot per count; a slot, once set, keeps its polynomial until the library is unloaded, when
+// it is freed so that a host that loads and unloads the library loses no memory.
 struct TFieldGenerators {
     std::array<std::atomic<const uint16_t*>, kMaxCheckWords + 1> logs{};
+    ~TFieldGenerators() {
+        for (auto& slot : logs) delete[] slot.load(std::memory_order_acquire);
+    }
 };
 
 } // namespace
