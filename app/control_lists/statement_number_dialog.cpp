@@ -5,7 +5,7 @@ TForm2::TForm2(MessageBoxes& boxes, QString settingsPath, ListSettings& settings
     : Form(boxes, QStringLiteral("Контроль № ведомости")), settingsPath(std::move(settingsPath)),
       settings(settings), mainWindow(mainWindow), fields(fields) {
     RadioGroup1.label = QStringLiteral("№ ведомости");
-    BitBtn1.setText(QStringLiteral("OK"));
+    BitBtn1.setText(QStringLiteral("ОК"));
     setTabOrder({&RadioGroup1, &BitBtn1});
     BitBtn1.onClick = [this](Control&) { OkBtnClick(); };
     onCloseQuery = [this] { return FormCloseQuery(); };
