@@ -6,6 +6,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,12 +88,30 @@ TEST_F(IniFileWrite, UnchangedEntriesKeepTheirBytes) {
         QByteArray("[Values plombs]\r\n1 = \"A\x98\"\r\n[NVed Cast]\r\nNVedCastValue=\x98\r\n"));
 }
 
+// Root reads every file, so as root the write runs in a child that is an ordinary user.
 TEST_F(IniFileWrite, FileThatCannotBeReadIsNeverWrittenOver) {
     putOnDisk("[Other]\r\nk=v\r\n");
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                              QFileDevice::ExeOther | QFileDevice::ReadOwner |
+                                              QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
     QFile::setPermissions(path, QFileDevice::WriteOwner);
-    if (QFile(path).open(QIODevice::ReadOnly)) GTEST_SKIP() << "root reads every file";
-    IniFile ini(path);
-    EXPECT_FALSE(ini.writeInteger("NVed Cast", "NVedCastValue", 1));
+    const pid_t child = asRoot ? fork() : 0;
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        const bool written = IniFile(path).writeInteger("NVed Cast", "NVedCastValue", 1);
+        if (asRoot) _exit(written ? 1 : 0);
+        EXPECT_FALSE(written);
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file was written over, 2: no user to be";
+    }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(bytesOnDisk(), QByteArray("[Other]\r\nk=v\r\n"));
 }
