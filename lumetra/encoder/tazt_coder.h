@@ -125,7 +125,6 @@ private:
     int32_t pendingCount_ = 0;
     bool overflow_ = false;
     std::vector<uint8_t> header_;
-    std::vector<uint8_t> reversedPlan_;
 };
 
 inline int32_t TAztCoder::NextSymbol() {
