@@ -107,15 +107,20 @@ struct TLatchStep {
     }
 };
 
-// Writes run items for `run` code units into a plan that is being built back to front.
-void PutRunReversed(std::vector<uint8_t>& reversed, int32_t run) {
+// Run items for `run` code units, at most 0xFFFF each, written back to front before `end`.
+uint8_t* PutRunBackwards(uint8_t* end, int32_t run) {
     while (run > 0) {
         const int32_t n = std::min(run, 0xFFFF);
-        reversed.push_back(static_cast<uint8_t>(n >> 8));
-        reversed.push_back(static_cast<uint8_t>(n & 0xFF));
-        reversed.push_back(kItemRun);
+        *--end = static_cast<uint8_t>(n >> 8);
+        *--end = static_cast<uint8_t>(n & 0xFF);
+        *--end = kItemRun;
         run -= n;
     }
+    return end;
+}
+
+constexpr size_t RunItemsSize(int32_t run) {
+    return run > 0 ? 3 * static_cast<size_t>((run + 0xFFFE) / 0xFFFF) : 0;
 }
 
 } // namespace
@@ -199,16 +204,19 @@ void TAztCoder::BuildPlan(int32_t limitBits) {
     for (int32_t m = 1; m < kModeCount; ++m)
         if (st[m].cost < st[best].cost) best = m;
 
-    reversedPlan_.clear();
-    PutRunReversed(reversedPlan_, st[best].run);
-    for (int32_t i = st[best].path; i >= 0;) {
+    // The best path runs from its end back to the start: it is measured, then written back to
+    // front into a plan of that size.
+    size_t length = RunItemsSize(st[best].run);
+    for (int32_t i = st[best].path; i >= 0; i = trace[i].parent)
+        length += TPlanItems::Count(trace[i].items) + RunItemsSize(trace[i].run);
+    plan_.resize(length);
+    uint8_t* out = PutRunBackwards(plan_.data() + length, st[best].run);
+    for (int32_t i = st[best].path; i >= 0; i = trace[i].parent) {
         const TTraceEntry& entry = trace[i];
         for (int32_t k = TPlanItems::Count(entry.items) - 1; k >= 0; --k)
-            reversedPlan_.push_back(TPlanItems::Item(entry.items, k));
-        PutRunReversed(reversedPlan_, entry.run);
-        i = entry.parent;
+            *--out = TPlanItems::Item(entry.items, k);
+        out = PutRunBackwards(out, entry.run);
     }
-    plan_.assign(reversedPlan_.rbegin(), reversedPlan_.rend());
     counts_.data = st[best].cost;
     std::copy(std::begin(st), std::end(st), states_.states.begin());
     states_.binaryReturn = binaryReturn;

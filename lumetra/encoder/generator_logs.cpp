@@ -1,5 +1,6 @@
 #include "lumetra/encoder/generator_logs.h"
 #include "lumetra/encoder/galois_field.h"
+#include "lumetra/encoder/publish_once.h"
 
 #include <algorithm>
 #include <array>
@@ -51,20 +52,12 @@ struct TFieldGenerators {
 
 } // namespace
 
-// Lock-free: callers that meet an empty slot at the same time may each build the polynomial; the
-// first to publish it wins and the others free theirs.
 const uint16_t* GeneratorLogs(int32_t wordSize, int32_t checkCount) {
     static std::array<TFieldGenerators, 5> fields; // m = 4, 6, 8, 10, 12
     std::atomic<const uint16_t*>& slot =
         fields[static_cast<size_t>(std::clamp(wordSize, 4, 12) - 4) / 2]
             .logs[static_cast<size_t>(checkCount)];
-    const uint16_t* logs = slot.load(std::memory_order_acquire);
-    if (logs != nullptr) return logs;
-    std::unique_ptr<uint16_t[]> built = Build(wordSize, checkCount);
-    if (slot.compare_exchange_strong(logs, built.get(), std::memory_order_acq_rel,
-                                     std::memory_order_acquire))
-        return built.release();
-    return logs;
+    return PublishOnce(slot, [&] { return Build(wordSize, checkCount); });
 }
 
 } // namespace lumetra

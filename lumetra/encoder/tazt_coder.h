@@ -99,7 +99,6 @@ private:
     bool StarvedOrLastWithin(int32_t budget, int32_t symbolsLeft);
     int32_t ProduceOneSymbol(const std::vector<uint8_t>& header);
     void DrawSymbol();
-    void DrawModeMessage();
 
     TReedSolomon coder_;
     std::vector<uint8_t> plan_;
@@ -120,6 +119,9 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::vector<uint8_t> matrix_;
+    // Drawing scratch: the cells of the symbol being drawn, and its bits when it is one of several.
+    std::vector<uint8_t> cells_;
+    std::vector<uint8_t> symbol_;
     int32_t stride_ = 0; // bytes per matrix row
     TEnTree states_;
     const TSymbolTable& symbols_;
@@ -129,7 +131,6 @@ private:
     int32_t pendingCount_ = 0;
     bool overflow_ = false;
     std::vector<uint8_t> header_;
-    std::vector<uint8_t> reversedPlan_;
 };
 
 inline int32_t TAztCoder::NextSymbol() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumetra {
@@ -69,6 +70,32 @@ TEST(Layout, FullRangeLayersStepOverTheReferenceGrid) {
     }
     EXPECT_EQ(testing::ReadWithZxingCpp(testing::RenderSymbol(matrix)).bytes,
               std::string(600, 'x'));
+}
+
+// The layouts are built on first use and shared: threads that all meet every size at once draw
+// the same symbols as one thread alone.
+TEST(SymbolLayout, ThreadsDrawingEverySizeAtOnceGetTheSameSymbols) {
+    std::vector<int> sizeModes = {300};
+    for (int mode = 101; mode <= 104; ++mode) sizeModes.push_back(mode);
+    for (int mode = 201; mode <= 232; ++mode) sizeModes.push_back(mode);
+    auto matrices = [&sizeModes] {
+        std::vector<std::vector<uint8_t>> all;
+        for (int mode : sizeModes) {
+            TAztCoder coder;
+            coder.SetData(mode == 300 ? "42" : "Layout 26");
+            coder.SetSizeMode(mode);
+            EXPECT_EQ(coder.Encode(), kAztOk) << "size mode " << mode;
+            all.push_back(coder.Matrix());
+        }
+        return all;
+    };
+    std::vector<std::vector<std::vector<uint8_t>>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&result, &matrices] { result = matrices(); });
+    for (std::thread& thread : threads) thread.join();
+    const auto alone = matrices();
+    for (const auto& result : results) EXPECT_EQ(result, alone);
 }
 
 } // namespace
