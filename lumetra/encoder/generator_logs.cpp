@@ -1,10 +1,9 @@
 #include "lumetra/encoder/generator_logs.h"
 #include "lumetra/encoder/galois_field.h"
-#include "lumetra/encoder/publish_once.h"
+#include "lumetra/encoder/published_tables.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -41,23 +40,13 @@ std::unique_ptr<uint16_t[]> Build(int32_t wordSize, int32_t checkCount) {
     return logs;
 }
 
-// One slot per count; a slot, once set, keeps its polynomial until the library is unloaded, when
-// it is freed so that a host that loads and unloads the library loses no memory.
-struct TFieldGenerators {
-    std::array<std::atomic<const uint16_t*>, kMaxCheckWords + 1> logs{};
-    ~TFieldGenerators() {
-        for (auto& slot : logs) delete[] slot.load(std::memory_order_acquire);
-    }
-};
-
 } // namespace
 
 const uint16_t* GeneratorLogs(int32_t wordSize, int32_t checkCount) {
-    static std::array<TFieldGenerators, 5> fields; // m = 4, 6, 8, 10, 12
-    std::atomic<const uint16_t*>& slot =
-        fields[static_cast<size_t>(std::clamp(wordSize, 4, 12) - 4) / 2]
-            .logs[static_cast<size_t>(checkCount)];
-    return PublishOnce(slot, [&] { return Build(wordSize, checkCount); });
+    // One table per field (m = 4, 6, 8, 10, 12), one slot per count.
+    static std::array<TPublishedTables<uint16_t[], kMaxCheckWords + 1>, 5> fields;
+    return fields[static_cast<size_t>(std::clamp(wordSize, 4, 12) - 4) / 2].Get(
+        static_cast<size_t>(checkCount), [&] { return Build(wordSize, checkCount); });
 }
 
 } // namespace lumetra

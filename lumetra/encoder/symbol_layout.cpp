@@ -1,9 +1,8 @@
 #include "lumetra/encoder/symbol_layout.h"
-#include "lumetra/encoder/publish_once.h"
+#include "lumetra/encoder/published_tables.h"
 #include "lumetra/encoder/symbol_sizes.h"
 #include "lumetra/encoder/treed_solomon.h"
 
-#include <atomic>
 #include <memory>
 
 namespace lumetra {
@@ -104,11 +103,9 @@ std::unique_ptr<TSymbolLayout> Build(bool compact, int32_t layers) {
 
 const TSymbolLayout& SymbolLayout(bool compact, int32_t layers) {
     // Compact 0..4 first, then full-range 1..32.
-    static std::array<std::atomic<const TSymbolLayout*>, kMaxCompactLayers + 1 + kMaxFullLayers>
-        layouts{};
+    static TPublishedTables<TSymbolLayout, kMaxCompactLayers + 1 + kMaxFullLayers> layouts;
     const int32_t index = compact ? layers : kMaxCompactLayers + layers;
-    return *PublishOnce(layouts[static_cast<size_t>(index)],
-                        [&] { return Build(compact, layers); });
+    return *layouts.Get(static_cast<size_t>(index), [&] { return Build(compact, layers); });
 }
 
 } // namespace lumetra
