@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -134,12 +135,35 @@ TEST(WriteWholeFile, KilledWritesLeaveNoOtherFile) {
         int status = 0;
         waitpid(child, &status, 0);
         killedMidway += WIFSIGNALED(status);
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"code.tif"}) << "round " << round;
         const auto content = ReadBytes(target);
         EXPECT_TRUE(content.size() == oldContent.size() || content.size() == std::size_t(1 << 20))
             << content.size();
+        // A kill in the instant the new file has a passing name leaves it; the next write, as
+        // any later caller makes one, removes it.
+        TDataStream next(1 << 20);
+        next.Write(std::string(1 << 20, 'n'));
+        ASSERT_TRUE(WriteWholeFile(target, next));
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"code.tif"}) << "round " << round;
     }
     EXPECT_EQ(killedMidway, kRounds);
+}
+
+TEST(WriteWholeFile, RemovesTheNamesOnlyOfWritersThatNoLongerRun) {
+    ScratchDir dir;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".lumx-" + std::to_string(gone) + "-1.tmp";
+    const std::string alive = ".lumx-" + std::to_string(getpid()) + "-1.tmp";
+    for (const std::string& name : {dead, alive, std::string(".lumx-notes.tmp")})
+        WriteText(dir.File(name), "x");
+    TDataStream data(4);
+    data.Write(std::string("data"));
+    ASSERT_TRUE(WriteWholeFile(dir.File("code.bmp"), data));
+    std::vector<std::string> expected{".lumx-notes.tmp", alive, "code.bmp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.Names(), expected);
 }
 
 TEST(UniqueName, IsEightHexDigitsAndDrawsAgainWhileTheNameExists) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -45,11 +46,32 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Every name a write gives its new file before it becomes the target starts so, with the writer's
+// process ID, so that a later write can tell the names a killed writer left behind.
+std::string OwnPrefix() {
+    return ".lumx-" + std::to_string(getpid()) + "-";
+}
+
 // A name beside the target for the instant between giving the new file a name and moving it over
 // the target; the process ID keeps other processes' names apart, the counter this one's threads'.
 std::string LinkNameBeside(const std::string& folder) {
     static std::atomic<unsigned> counter{0};
-    return folder + "/.lumx-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    return folder + "/" + OwnPrefix() + std::to_string(++counter) + ".tmp";
+}
+
+// Removes the new-file names that writers which no longer run left in the folder (a kill in the
+// instant a name exists). A process ID in use again keeps its names: they may be its own.
+void RemoveLeftovers(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(".lumx-")) continue;
+        const char* digits = name.c_str() + 6;
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0) continue;
+        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
 }
 
 // The new file's content, written into a file of the target's folder that has no name yet
@@ -60,7 +82,7 @@ public:
     explicit NewFile(const std::string& target) : folder_(FolderOf(target)) {
         fd_ = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) return;
-        std::string pattern = folder_ + "/.lumx-XXXXXX";
+        std::string pattern = folder_ + "/" + OwnPrefix() + "XXXXXX";
         fd_ = mkostemp(pattern.data(), O_CLOEXEC);
         if (fd_ >= 0) named_ = pattern;
     }
@@ -82,7 +104,8 @@ public:
 
 private:
     // Links the unnamed file in as `target`: directly when there is no target yet, else under a
-    // passing name that is then renamed over it (a crash between the two leaves that name).
+    // passing name that is then renamed over it (a crash between the two leaves that name, which
+    // the next write removes).
     bool LinkOver(const std::string& target) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);
         if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -173,7 +196,9 @@ bool ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes) n
         const bool keepMode = stat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode);
         if (keepMode && fchmod(file.fd(), old.st_mode & 07777) != 0) return false;
         if (!WriteAll(file.fd(), bytes) || fsync(file.fd()) != 0) return false;
-        return file.MoveOver(name);
+        if (!file.MoveOver(name)) return false;
+        RemoveLeftovers(FolderOf(name));
+        return true;
     } catch (...) {
         return false;
     }
