@@ -1,6 +1,7 @@
+#include "lumetra/encoder/tazt_coder.h"
+
 #include "lumetra/encoder/rune_value.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 namespace lumetra {
 namespace {
