@@ -72,8 +72,8 @@ int Multiply(int a, int b, int wordSize, int polynomial) {
 TEST(ReedSolomon, CodeWordsVanishAtTheGeneratorRoots) {
     std::mt19937 rng(5);
     const std::pair<int, int> fields[] = {{6, 67}, {8, 301}, {10, 1033}, {12, 4201}};
-    for (const auto [wordSize, polynomial] : fields) {
-        for (const auto [k, e] : {std::pair{3, 5}, {23, 9}, {24, 9}, {60, 61}, {200, 40}}) {
+    for (const auto& [wordSize, polynomial] : fields) {
+        for (const auto& [k, e] : {std::pair{3, 5}, {23, 9}, {24, 9}, {60, 61}, {200, 40}}) {
             if (k + e >= (1 << wordSize)) continue;
             TReedSolomon coder;
             coder.SetField(wordSize);
