@@ -72,7 +72,7 @@ std::vector<Payload> Payloads() {
 Outcome EncodeLumetra(const std::string& data, bool inspect) {
     lumetra::TAztCoder coder;
     coder.SetData(data);
-    if (coder.Encode() != 0) return {};
+    if (coder.Encode() != lumetra::ResultCode::kOk) return {};
     if (!inspect) return {coder.Height(), 0};
     const int stride = (coder.Width() + 7) / 8;
     const std::vector<uint8_t>& m = coder.Matrix();

@@ -69,7 +69,7 @@ using Stage = std::function<bool(const Statement&)>;
 bool Prepare(const Statement& s) {
     const lumetra::PreparedMessage prepared = lumetra::PrepareMessage(s.message, false);
     benchmark::DoNotOptimize(prepared.bytes.data());
-    return prepared.result == lumetra::kPrepareOk;
+    return prepared.result == lumetra::ResultCode::kOk;
 }
 
 bool Compress(const Statement& s) {
@@ -81,7 +81,7 @@ bool Compress(const Statement& s) {
 bool Encode(const Statement& s) {
     lumetra::TAztCoder coder;
     coder.SetData(s.prepared);
-    const bool ok = coder.Encode() == 0;
+    const bool ok = coder.Encode() == lumetra::ResultCode::kOk;
     benchmark::DoNotOptimize(coder.Matrix().data());
     return ok;
 }
@@ -91,7 +91,7 @@ bool MessageToBitmap(const Statement& s) {
     const lumetra::PreparedMessage prepared = lumetra::PrepareMessage(s.message, false);
     lumetra::TAztCoder coder;
     coder.SetData(prepared.bytes);
-    if (coder.Encode() != 0) return false;
+    if (coder.Encode() != lumetra::ResultCode::kOk) return false;
     const lumetra::ModuleMatrix matrix{coder.Width(), coder.Height(), coder.Matrix()};
     const auto dib = lumetra::PlanDib(matrix, 1);
     if (!dib) return false;

@@ -76,7 +76,7 @@ int RunDecode(const std::vector<std::string>& arguments) {
     }
 
     const DecodedMessage decoded = DecodePrepared(bytes);
-    if (decoded.status != DecodeStatus::kOk) return Fail(static_cast<int32_t>(decoded.status));
+    if (decoded.status != ResultCode::kOk) return Fail(ToInt(decoded.status));
     std::string lines = AsLines(decoded.message);
     if (utf8) {
         const auto converted = Recode(lines, kWindows1251, kUtf8);

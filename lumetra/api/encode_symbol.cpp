@@ -13,18 +13,18 @@ namespace lumetra {
 EncodedSymbol EncodeSymbol(std::string_view message, int32_t sizeMode, int32_t symbolCount,
                            bool rotate) {
     const PreparedMessage prepared = PrepareMessage(message, false);
-    if (prepared.result != kPrepareOk) return {prepared.result, {}};
+    if (prepared.result != ResultCode::kOk) return {prepared.result, {}};
 
     TAztCoder coder;
     coder.SetData(prepared.bytes);
     coder.SetSymbolCount(symbolCount);
     coder.SetSizeMode(sizeMode);
     if (std::clamp(symbolCount, 1, 26) > 1) coder.SetMessageId(std::to_string(RandomNumber() % 99));
-    const int32_t result = coder.Encode();
-    if (result != 0) return {result, {}};
+    const ResultCode result = coder.Encode();
+    if (result != ResultCode::kOk) return {result, {}};
 
     ModuleMatrix matrix{coder.Width(), coder.Height(), coder.Matrix()};
-    return {0, rotate ? Rotate(matrix) : std::move(matrix)};
+    return {ResultCode::kOk, rotate ? Rotate(matrix) : std::move(matrix)};
 }
 
 } // namespace lumetra

@@ -26,7 +26,7 @@ ModuleMatrix MatrixForContent(const tool::GreyImage& image) {
     TAztCoder coder;
     coder.SetData(read.bytes);
     coder.SetSizeMode(23);
-    EXPECT_EQ(coder.Encode(), 0);
+    EXPECT_EQ(coder.Encode(), ResultCode::kOk);
     return {coder.Width(), coder.Height(), coder.Matrix()};
 }
 

@@ -1,5 +1,5 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
+#include "lumetra/core/result_code.h"
 #include "lumetra/encoder/tazt_coder.h"
 #include "mode_message_reader.h"
 
@@ -23,7 +23,7 @@ TEST(ModeMessage, CompactOneLayerWithFiveDataWords) {
     TAztCoder coder;
     coder.SetData("ABCDEF");
     coder.SetSizeMode(101);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     ASSERT_EQ(coder.Counts().data, 5);
     EXPECT_EQ(ModeMessageWords(coder), (std::vector<int>{0, 4, 10, 3, 11, 8, 4}));
 }
@@ -32,7 +32,7 @@ TEST(ModeMessage, FullRangeCarriesLayersAndElevenBitsOfWordCount) {
     TAztCoder coder;
     coder.SetData(std::string(100, 'A'));
     coder.SetSizeMode(23);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     const std::vector<int> words = ModeMessageWords(coder);
     ASSERT_EQ(words.size(), 10u);
     // 4 layers and 63 words: L - 1 = 3 = 00011, K - 1 = 62 = 000 0011 1110.
@@ -45,7 +45,7 @@ TEST(ModeMessage, RuneWordsAreXoredWithTen) {
     coder.SetSizeMode(300);
     coder.SetSymbolCount(5);
     coder.SetMessageId("ID");
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     EXPECT_EQ(coder.Width(), 11);
     EXPECT_EQ(coder.Height(), 11);
     EXPECT_EQ(ModeMessageWords(coder), (std::vector<int>{13, 1, 6, 2, 0, 0, 5}));
@@ -55,7 +55,7 @@ TEST(Layout, FullRangeLayersStepOverTheReferenceGrid) {
     TAztCoder coder;
     coder.SetData(std::string(600, 'x'));
     coder.SetSizeMode(222);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     const testing::SymbolMatrix matrix(coder);
     // Grid lines at 0 and +-16, +-32, +-48 from the centre: dark on even offsets, light on odd.
     const int centre = 54;

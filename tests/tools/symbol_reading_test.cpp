@@ -21,7 +21,7 @@ ModuleMatrix Encoded(const std::string& bytes, int count) {
     coder.SetData(bytes);
     coder.SetSymbolCount(count);
     if (count > 1) coder.SetMessageId("Q");
-    EXPECT_EQ(coder.Encode(), 0);
+    EXPECT_EQ(coder.Encode(), ResultCode::kOk);
     return {coder.Width(), coder.Height(), coder.Matrix()};
 }
 
