@@ -2,7 +2,7 @@
 // of it: encoding the already prepared bytes (to a matrix, a raster in memory, a BMP file).
 // Prints a table of the medians after the usual console output.
 #include "lumetra/api/lumetra.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/encode_aztec.h"
 #include "lumetra/message/lzhuf_compress.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/output/dib.h"
@@ -79,20 +79,17 @@ bool Compress(const Statement& s) {
 }
 
 bool Encode(const Statement& s) {
-    lumetra::TAztCoder coder;
-    coder.SetData(s.prepared);
-    const bool ok = coder.Encode() == lumetra::ResultCode::kOk;
-    benchmark::DoNotOptimize(coder.Matrix().data());
-    return ok;
+    const lumetra::AztecSymbol symbol = lumetra::EncodeAztec(s.prepared);
+    benchmark::DoNotOptimize(symbol.matrix.data());
+    return symbol.result == lumetra::ResultCode::kOk;
 }
 
 // Message to the BMP's bitmap (header, palette, rows) in memory, the way the file exports go.
 bool MessageToBitmap(const Statement& s) {
     const lumetra::PreparedMessage prepared = lumetra::PrepareMessage(s.message, false);
-    lumetra::TAztCoder coder;
-    coder.SetData(prepared.bytes);
-    if (coder.Encode() != lumetra::ResultCode::kOk) return false;
-    const lumetra::ModuleMatrix matrix{coder.Width(), coder.Height(), coder.Matrix()};
+    lumetra::AztecSymbol symbol = lumetra::EncodeAztec(prepared.bytes);
+    if (symbol.result != lumetra::ResultCode::kOk) return false;
+    const lumetra::ModuleMatrix matrix{symbol.width, symbol.height, std::move(symbol.matrix)};
     const auto dib = lumetra::PlanDib(matrix, 1);
     if (!dib) return false;
     lumetra::TDataStream out;
