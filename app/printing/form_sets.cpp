@@ -32,7 +32,7 @@ FormSet formSetOf(FormAccount account) {
 }
 
 // The title block, with the form's title placed so that the statement number follows it.
-Band titleBand(FormAccount account, double height, QList<Item> over) {
+Band titleBand(FormAccount account, double height, const QList<Item>& over) {
     QList<Item> items{block(titleBlockName(account), {0, 0, 188, 124.2})};
     items += over;
     return {height, items, {}};
