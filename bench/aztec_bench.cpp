@@ -3,9 +3,9 @@
 // Data bits are the data words times the word size, read from each symbol's mode message, so they
 // include bit stuffing and the padding of the last word; TAztCoder's plan bits (the optimised
 // stream before stuffing) stand beside them.
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/encode_aztec.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 #include "tests/encoder/mode_message_reader.h"
 
 #include <ZXing/BitMatrix.h>

@@ -1,4 +1,4 @@
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include "lumetra/encoder/mode_tables.h"
 

@@ -1,4 +1,4 @@
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include "lumetra/encoder/rune_value.h"
 #include "lumetra/encoder/symbol_sizes.h"

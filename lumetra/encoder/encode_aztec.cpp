@@ -1,6 +1,6 @@
 #include "lumetra/encoder/encode_aztec.h"
 
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 namespace lumetra {
 

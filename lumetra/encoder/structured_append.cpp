@@ -1,5 +1,5 @@
 #include "lumetra/encoder/structured_append.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include "lumetra/api/encode_symbol.h"
 #include "lumetra/api/guarded.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/message/registered_documents.h"
 #include "lumetra/platform/platform.h"

@@ -1,6 +1,6 @@
 #include "lumetra/printing/print_size_search.h"
 
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/message/message_codec.h"
 #include "lumetra/output/random_number.h"
 #include "lumetra/output/unique_name.h"

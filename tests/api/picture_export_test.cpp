@@ -3,7 +3,7 @@
 
 #include "api_test_support.h"
 #include "lumetra/api/lumetra.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/output/rotate.h"
 #include "statement_messages.h"
 #include "tools/symbol_reader.h"

@@ -1,5 +1,5 @@
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/encode_aztec.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
 

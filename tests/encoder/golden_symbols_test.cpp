@@ -1,6 +1,6 @@
 #include "aztec_reader.h"
 #include "lumetra/core/result_code.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "tests/support/golden_file.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "aztec_reader.h"
 #include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/rune_value.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
 

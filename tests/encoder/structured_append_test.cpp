@@ -1,8 +1,8 @@
 #include "aztec_reader.h"
 #include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/structured_append.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "api_test_support.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/output/expand_pixels.h"
 #include "lumetra/output/rotate.h"
 #include "tool_runner.h"

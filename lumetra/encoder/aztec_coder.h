@@ -1,9 +1,9 @@
 #pragma once
 
 #include "lumetra/core/result_code.h"
+#include "lumetra/encoder/character_table.h"
 #include "lumetra/encoder/coder_state.h"
-#include "lumetra/encoder/symbol_table.h"
-#include "lumetra/encoder/treed_solomon.h"
+#include "lumetra/encoder/reed_solomon.h"
 
 #include <array>
 #include <cstdint>
@@ -93,7 +93,7 @@ private:
     void ApplyChoice(bool compact, int32_t layers);
     void SelectField();
 
-    // Production and drawing (tazt_coder.cpp, structured_append.cpp, draw_symbol.cpp).
+    // Production and drawing (aztec_coder.cpp, structured_append.cpp, draw_symbol.cpp).
     ResultCode ProduceSymbols();
     ResultCode ProduceSplit(int32_t share);
     int32_t BalancedShare(int32_t symbolsLeft);
