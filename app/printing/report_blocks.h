@@ -4,7 +4,7 @@
 
 // The blocks of the statement report's template, one file each (app/printing/):
 //   title_block.cpp     titleBlock, titleBlockName
-//   symbol_table.cpp    symbolTable, symbolTableName (the cash-plan symbols)
+//   cash_plan_table.cpp symbolTable, symbolTableName (the cash-plan symbols)
 //   form_sets.cpp       formSet: statement, waybill, receipt
 //   cash_inventory.cpp  cashInventories
 //   opening_act.cpp     openingAct
