@@ -8,9 +8,9 @@
 #include "app/form_kit/form.h"
 #include "app/main_window/main_window_context.h"
 #include "app/platform/library_loader.h"
-#include "app/reference_data/tuning_loader.h"
-#include "app/reference_data/tuning_records.h"
-#include "app/reference_data/tuning_window.h"
+#include "app/reference_data/reference_loader.h"
+#include "app/reference_data/reference_records.h"
+#include "app/reference_data/reference_window.h"
 
 #include <QDateTime>
 #include <QList>
