@@ -10,9 +10,11 @@ run: deps
 	cmake --build --preset release --target korvane Lumetra
 	build/release/bin/korvane
 
+# scripts/check-style first: the layout and include order of every C/C++ file, in seconds.
 # The fuzz targets run first (10-20 s each) so the unit tests' summary closes the output. The
 # Windows DLL and its host program are built before the debug tree, whose tests run them under wine.
 test: deps
+	scripts/check-style
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz

@@ -5,15 +5,15 @@
 #include "app/printing/lumetra_library.h"
 #include "app/printing/print_run.h"
 #include "app/printing/statement_window_source.h"
-#include "app/reference_data/tuning_dialog.h"
+#include "app/reference_data/data_entry_dialog.h"
 #include "app/ui/bag_dialog_view.h"
+#include "app/ui/data_entry_dialog_view.h"
 #include "app/ui/qt_message_boxes.h"
 #include "app/ui/qt_translations.h"
 #include "app/ui/report_preview.h"
 #include "app/ui/seal_dialog_view.h"
 #include "app/ui/statement_number_dialog_view.h"
 #include "app/ui/statement_window_view.h"
-#include "app/ui/tuning_dialog_view.h"
 
 #include <QApplication>
 

@@ -3,8 +3,9 @@
 // Data bits are the data words times the word size, read from each symbol's mode message, so they
 // include bit stuffing and the padding of the last word; TAztCoder's plan bits (the optimised
 // stream before stuffing) stand beside them.
+#include "lumetra/encoder/aztec_coder.h"
+#include "lumetra/encoder/encode_aztec.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 #include "tests/encoder/mode_message_reader.h"
 
 #include <ZXing/BitMatrix.h>
@@ -70,13 +71,12 @@ std::vector<Payload> Payloads() {
 
 // Each encoder reads its symbol's mode message only when asked, outside the timed loop.
 Outcome EncodeLumetra(const std::string& data, bool inspect) {
-    lumetra::TAztCoder coder;
-    coder.SetData(data);
-    if (coder.Encode() != 0) return {};
-    if (!inspect) return {coder.Height(), 0};
-    const int stride = (coder.Width() + 7) / 8;
-    const std::vector<uint8_t>& m = coder.Matrix();
-    return Inspect(coder.Height(),
+    const lumetra::AztecSymbol symbol = lumetra::EncodeAztec(data);
+    if (symbol.result != lumetra::ResultCode::kOk) return {};
+    if (!inspect) return {symbol.height, 0};
+    const int stride = (symbol.width + 7) / 8;
+    const std::vector<uint8_t>& m = symbol.matrix;
+    return Inspect(symbol.height,
                    [&](int c, int r) { return (m[r * stride + c / 8] >> (7 - c % 8)) & 1; });
 }
 

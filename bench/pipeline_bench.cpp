@@ -2,7 +2,7 @@
 // of it: encoding the already prepared bytes (to a matrix, a raster in memory, a BMP file).
 // Prints a table of the medians after the usual console output.
 #include "lumetra/api/lumetra.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/encode_aztec.h"
 #include "lumetra/message/lzhuf_compress.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/output/dib.h"
@@ -59,7 +59,7 @@ using Stage = std::function<bool(const Statement&)>;
 bool Prepare(const Statement& s) {
     const lumetra::PreparedMessage prepared = lumetra::PrepareMessage(s.message, false);
     benchmark::DoNotOptimize(prepared.bytes.data());
-    return prepared.result == lumetra::kPrepareOk;
+    return prepared.result == lumetra::ResultCode::kOk;
 }
 
 bool Compress(const Statement& s) {
@@ -69,20 +69,17 @@ bool Compress(const Statement& s) {
 }
 
 bool Encode(const Statement& s) {
-    lumetra::TAztCoder coder;
-    coder.SetData(s.prepared);
-    const bool ok = coder.Encode() == 0;
-    benchmark::DoNotOptimize(coder.Matrix().data());
-    return ok;
+    const lumetra::AztecSymbol symbol = lumetra::EncodeAztec(s.prepared);
+    benchmark::DoNotOptimize(symbol.matrix.data());
+    return symbol.result == lumetra::ResultCode::kOk;
 }
 
 // Message to the BMP's bitmap (header, palette, rows) in memory, the way the file exports go.
 bool MessageToBitmap(const Statement& s) {
     const lumetra::PreparedMessage prepared = lumetra::PrepareMessage(s.message, false);
-    lumetra::TAztCoder coder;
-    coder.SetData(prepared.bytes);
-    if (coder.Encode() != 0) return false;
-    const lumetra::ModuleMatrix matrix{coder.Width(), coder.Height(), coder.Matrix()};
+    lumetra::AztecSymbol symbol = lumetra::EncodeAztec(prepared.bytes);
+    if (symbol.result != lumetra::ResultCode::kOk) return false;
+    const lumetra::ModuleMatrix matrix{symbol.width, symbol.height, std::move(symbol.matrix)};
     const auto dib = lumetra::PlanDib(matrix, 1);
     if (!dib) return false;
     lumetra::TDataStream out;

@@ -96,7 +96,7 @@ PagesRead ReadCodes(const std::vector<GreyImage>& pages) {
 // its CRC-32, the GS is put where the CRC-32 says: one GS added anywhere, or one moved.
 DecodedMessage DecodeWithGroupSeparators(const std::string& code) {
     DecodedMessage decoded = DecodePrepared(code);
-    if (decoded.status != DecodeStatus::kCrcMismatch) return decoded;
+    if (decoded.status != ResultCode::kChecksumError) return decoded;
     constexpr char kGroupSeparator = '\x1D';
     std::vector<std::string> starts = {code};
     for (size_t at = code.find(kGroupSeparator); at != std::string::npos;
@@ -107,7 +107,7 @@ DecodedMessage DecodeWithGroupSeparators(const std::string& code) {
             std::string candidate = start;
             candidate.insert(at, 1, kGroupSeparator);
             DecodedMessage repaired = DecodePrepared(candidate);
-            if (repaired.status == DecodeStatus::kOk) return repaired;
+            if (repaired.status == ResultCode::kOk) return repaired;
         }
     }
     return decoded;
@@ -179,9 +179,9 @@ int RunDecode(const std::vector<std::string>& arguments) {
     std::vector<DecodedMessage> messages;
     for (const std::string& code : read.joined.codes) {
         DecodedMessage decoded = DecodeWithGroupSeparators(code);
-        if (decoded.status != DecodeStatus::kOk) {
-            problem(static_cast<int32_t>(decoded.status),
-                    decoded.status == DecodeStatus::kCrcMismatch ? "the code is damaged" : "");
+        if (decoded.status != ResultCode::kOk) {
+            problem(ToInt(decoded.status),
+                    decoded.status == ResultCode::kChecksumError ? "the code is damaged" : "");
         } else if (options.document != "any" && decoded.id.Text() != options.document) {
             problem(LUMX_UNKNOWN_DOCUMENT, "the code holds document type " + decoded.id.Text() +
                                                ", not " + options.document);

@@ -152,7 +152,7 @@ std::optional<GreyImage> ParseBmp(std::string_view file) {
                 const uint32_t index =
                     (byte >> (8 - bitsPerPixel - bitAt % 8)) & ((1u << bitsPerPixel) - 1);
                 if (index >= colours) return std::nullopt;
-                value = grey(paletteAt + index * 4);
+                value = grey(paletteAt + uint64_t(index) * 4);
             } else {
                 value = grey(rowAt + uint64_t(x) * (bitsPerPixel / 8));
             }

@@ -13,6 +13,11 @@
 // "Контроль сумок": switches the bag check and maintains the bag list. One entry at a time is
 // edited in the footer of single-character cells and checked when it is saved; the list reaches
 // the settings file, and the main window's bag check, when the window closes.
+//
+// Where each part lives (app/bag_control/):
+//   bag_control_dialog.cpp  creation, the list grid, add/edit/delete, settings, closing
+//   bag_footer_cells.cpp    the footer's single-character cells: typing, focus, the bag count
+//   bag_entry_rules.cpp     checks of an entry on OK: number ranges, names, capacity
 class TForm4 : public Form {
 public:
     static constexpr int cellCount = 20;

@@ -1,5 +1,6 @@
-#include "app/formats/input_error.h"
 #include "app/formats/text_formats.h"
+
+#include "app/formats/input_error.h"
 
 #include <QDate>
 

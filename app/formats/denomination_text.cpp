@@ -1,6 +1,7 @@
+#include "app/formats/text_formats.h"
+
 #include "app/formats/blank_trim.h"
 #include "app/formats/input_error.h"
-#include "app/formats/text_formats.h"
 
 #include <limits>
 #include <stdexcept>

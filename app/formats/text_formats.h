@@ -7,6 +7,12 @@
 // Text forms of amounts (kopecks), counts, dates and cash-plan symbol codes.
 // Routines that take a QString& rewrite it in place; one that throws PVErrInput has changed none
 // of its texts.
+//
+// Where each part lives (app/formats/):
+//   amount_text.cpp        numbers and kopeck amounts from text and back, checked totals
+//   denomination_text.cpp  count <-> sum of a denomination, denomination names
+//   date_text.cpp          checkDate
+//   text_helpers.cpp       digits, symbol codes, text after a separator, short names
 
 std::optional<qint32> tryIntValue(const QString& text);
 std::optional<qint64> tryInt64Value(const QString& text);

@@ -246,8 +246,7 @@ qsizetype IniText::findEntry(const QString& section, const QString& key,
          span = findSection(section, span.end)) {
         for (qsizetype i = span.header + 1; i < span.end; ++i) {
             const QString& text = lines[i].text;
-            if (isEntry(text) && entryKey(text) == key && entryValue(text) == value)
-                return i;
+            if (isEntry(text) && entryKey(text) == key && entryValue(text) == value) return i;
         }
     }
     return -1;

@@ -1,9 +1,10 @@
+#include "app/main_window/statement_window.h"
+
 #include "app/formats/cp1251.h"
 #include "app/formats/input_error.h"
 #include "app/formats/text_formats.h"
 #include "app/main_window/grid_totals.h"
 #include "app/main_window/nominal_table.h"
-#include "app/main_window/statement_window.h"
 
 #include <algorithm>
 

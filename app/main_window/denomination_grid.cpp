@@ -1,8 +1,9 @@
+#include "app/main_window/statement_window.h"
+
 #include "app/formats/input_error.h"
 #include "app/formats/text_formats.h"
 #include "app/main_window/grid_totals.h"
 #include "app/main_window/nominal_table.h"
-#include "app/main_window/statement_window.h"
 
 void TForm1::NCountSumEnter(Control& sender) {
     sender.colour = clYellow;

@@ -1,6 +1,7 @@
+#include "app/main_window/statement_window.h"
+
 #include "app/formats/input_error.h"
 #include "app/formats/text_formats.h"
-#include "app/main_window/statement_window.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "app/main_window/statement_window.h"
+
 #include "app/bag_control/bag_admission.h"
 #include "app/bag_control/bag_entry.h"
 #include "app/formats/input_error.h"
-#include "app/main_window/statement_window.h"
 
 #include <algorithm>
 

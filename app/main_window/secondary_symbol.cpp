@@ -1,5 +1,6 @@
-#include "app/formats/input_error.h"
 #include "app/main_window/statement_window.h"
+
+#include "app/formats/input_error.h"
 #include "app/main_window/symbol_codes.h"
 
 #include <algorithm>

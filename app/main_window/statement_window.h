@@ -8,9 +8,9 @@
 #include "app/form_kit/form.h"
 #include "app/main_window/main_window_context.h"
 #include "app/platform/library_loader.h"
-#include "app/reference_data/tuning_loader.h"
-#include "app/reference_data/tuning_records.h"
-#include "app/reference_data/tuning_window.h"
+#include "app/reference_data/reference_loader.h"
+#include "app/reference_data/reference_records.h"
+#include "app/reference_data/reference_window.h"
 
 #include <QDateTime>
 #include <QList>
@@ -19,6 +19,22 @@
 
 // The statement window: the statement's fields, the reference data of the collection point in
 // use, the settings of the control lists, and the handlers that keep them consistent.
+//
+// Where each part lives (app/main_window/):
+//   statement_window.cpp        creation, controls, handler wiring, the bag/seal/list dialogs
+//   window_modes.cpp            modes from the settings, registry defaults, reference data
+//   field_validation.cpp        enter and exit of the header fields, date and account checks
+//   keyboard_navigation.cpp     Enter and Ctrl+Enter, focus order through the grids
+//   grid_handlers.cpp           the grids' cell handlers wired to the row routines
+//   denomination_grid.cpp       count and sum of each denomination row, the document sum
+//   denomination_breakdown.cpp  the amounts broken down into denominations (PVBreakdown)
+//   symbol_grid.cpp             cash-plan symbol rows: codes, amounts, group totals
+//   secondary_symbol.cpp        the secondary symbol field against the listed codes
+//   declared_amounts.cpp        declared account amounts against the document sum
+//   list_checks.cpp             bag and seal numbers against the control lists
+//   clear_command.cpp           the clear button
+//   barcode_message.cpp         the barcode message built from the fields
+//   symbol_report_text.cpp      the symbol rows as the barcode message's source text
 class TForm1 : public Form, public TuningWindow {
     // First, so the dialogs below can take what it holds.
     MainWindowContext context;

@@ -1,7 +1,8 @@
+#include "app/main_window/statement_window.h"
+
 #include "app/formats/input_error.h"
 #include "app/formats/text_formats.h"
 #include "app/main_window/grid_totals.h"
-#include "app/main_window/statement_window.h"
 #include "app/main_window/symbol_codes.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-#include "app/formats/text_formats.h"
 #include "app/main_window/statement_window.h"
+
+#include "app/formats/text_formats.h"
 
 void TForm1::getSourceInput(QString& text) const {
     for (int r = 0; r < symbolRows; ++r) {

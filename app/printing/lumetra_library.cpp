@@ -38,7 +38,8 @@ qint32 LumetraLibrary::encodePicture(const QByteArray& message, MonoPicture& pic
         release(made);
         return unexpectedFailure;
     }
-    copy.bits = QByteArray(reinterpret_cast<const char*>(rows), copy.height * copy.stride);
+    copy.bits =
+        QByteArray(reinterpret_cast<const char*>(rows), qsizetype(copy.height) * copy.stride);
     release(made);
     picture = copy;
     return LUMX_OK;

@@ -2,7 +2,7 @@
 
 #include "app/formats/input_error.h"
 #include "app/formats/text_formats.h"
-#include "app/reference_data/tuning_texts.h"
+#include "app/reference_data/reference_texts.h"
 
 namespace {
 

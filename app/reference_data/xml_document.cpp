@@ -8,7 +8,7 @@
 namespace {
 
 // Reference data files are a few kilobytes; anything far larger is not one.
-constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+constexpr qint64 maxFileSize = qint64(16) * 1024 * 1024;
 
 QString fromXmlText(const xmlChar* text) {
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
@@ -37,7 +37,7 @@ struct FreeParser {
 } // namespace
 
 QString XmlElement::name() const {
-    const QString local = fromXmlText(node->name);
+    QString local = fromXmlText(node->name);
     if (node->ns && node->ns->prefix) return fromXmlText(node->ns->prefix) + u':' + local;
     return local;
 }
@@ -52,7 +52,7 @@ QString XmlElement::upperName() const {
 
 QString XmlElement::attrText(const char* attribute) const {
     xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(attribute));
-    const QString text = fromXmlText(value);
+    QString text = fromXmlText(value);
     xmlFree(value);
     return text;
 }

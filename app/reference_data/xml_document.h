@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 
-struct _xmlDoc;
-struct _xmlNode;
+// libxml2's own names for its document and node, declared here so that callers need not see
+// its headers.
+struct _xmlDoc;  // NOLINT(bugprone-reserved-identifier)
+struct _xmlNode; // NOLINT(bugprone-reserved-identifier)
 
 // An element of a parsed document; valid while its document lives.
 class XmlElement {

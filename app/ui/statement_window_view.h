@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window/statement_window.h"
-#include "app/reference_data/tuning_dialog.h"
+#include "app/reference_data/data_entry_dialog.h"
 #include "app/ui/form_window.h"
 
 #include <functional>

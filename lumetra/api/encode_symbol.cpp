@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/encode_aztec.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/output/random_number.h"
 #include "lumetra/output/rotate.h"
@@ -13,18 +13,15 @@ namespace lumetra {
 EncodedSymbol EncodeSymbol(std::string_view message, int32_t sizeMode, int32_t symbolCount,
                            bool rotate) {
     const PreparedMessage prepared = PrepareMessage(message, false);
-    if (prepared.result != kPrepareOk) return {prepared.result, {}};
+    if (prepared.result != ResultCode::kOk) return {prepared.result, {}};
 
-    TAztCoder coder;
-    coder.SetData(prepared.bytes);
-    coder.SetSymbolCount(symbolCount);
-    coder.SetSizeMode(sizeMode);
-    if (std::clamp(symbolCount, 1, 26) > 1) coder.SetMessageId(std::to_string(RandomNumber() % 99));
-    const int32_t result = coder.Encode();
-    if (result != 0) return {result, {}};
+    const std::string messageId =
+        std::clamp(symbolCount, 1, 26) > 1 ? std::to_string(RandomNumber() % 99) : std::string();
+    AztecSymbol symbol = EncodeAztec(prepared.bytes, {sizeMode, symbolCount, messageId});
+    if (symbol.result != ResultCode::kOk) return {symbol.result, {}};
 
-    ModuleMatrix matrix{coder.Width(), coder.Height(), coder.Matrix()};
-    return {0, rotate ? Rotate(matrix) : std::move(matrix)};
+    ModuleMatrix matrix{symbol.width, symbol.height, std::move(symbol.matrix)};
+    return {ResultCode::kOk, rotate ? Rotate(matrix) : std::move(matrix)};
 }
 
 } // namespace lumetra

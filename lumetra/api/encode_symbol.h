@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lumetra/core/result_code.h"
 #include "lumetra/output/module_matrix.h"
 
 namespace lumetra {
 
 struct EncodedSymbol {
-    int32_t result = 0;  // 0, or the code of the message coder or the encoder
-    ModuleMatrix matrix; // valid when result is 0
+    ResultCode result = ResultCode::kOk; // or the message coder's or the encoder's failure
+    ModuleMatrix matrix;                 // valid when result is kOk
 };
 
 // The way from a message to its symbol that every encoding export shares: prepares the message

@@ -49,7 +49,7 @@ int32_t EncodeAndWrite(std::string_view message, const std::string& outFile,
                        const ImageOptions& options) {
     const EncodedSymbol symbol =
         EncodeSymbol(message, options.sizeMode, options.symbolCount, options.rotate != 0);
-    if (symbol.result != LUMX_OK) return symbol.result;
+    if (symbol.result != ResultCode::kOk) return ToInt(symbol.result);
     const ImageWriter writer = WriterFor(outFile);
     if (!writer || !writer(symbol.matrix, options.moduleSize, outFile)) return LUMX_BAD_PARAMETERS;
     return LUMX_OK;

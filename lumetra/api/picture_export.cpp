@@ -26,7 +26,7 @@ extern "C" int32_t LUMX_API Lumx_EnCode_IPictureDisp(const char* message, LumxPi
                          symbolCount, (rotate & 0xFF) != 0);
         // A thread that cannot take pictures gets 23 whatever the encoding gave.
         if (!platform::PicturesReady()) return LUMX_NOT_SUPPORTED;
-        if (symbol.result != LUMX_OK) return symbol.result;
+        if (symbol.result != ResultCode::kOk) return ToInt(symbol.result);
         *picture = MakePicture(symbol.matrix, moduleSize == 0 ? 1 : moduleSize);
         return *picture ? LUMX_OK : LUMX_BAD_PARAMETERS;
     });

@@ -1,5 +1,8 @@
 #include "lumetra/api/result_codes.h"
 
+#include "lumetra/api/lumetra.h"
+#include "lumetra/core/result_code.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,6 +10,19 @@
 
 namespace lumetra {
 namespace {
+
+// The public header's constants are the library's result codes, number for number.
+static_assert(LUMX_OK == ToInt(ResultCode::kOk));
+static_assert(LUMX_BUFFER_TOO_SMALL == ToInt(ResultCode::kBufferTooSmall));
+static_assert(LUMX_NO_LINE == ToInt(ResultCode::kIntegrityViolated));
+static_assert(LUMX_UNKNOWN_DOCUMENT == ToInt(ResultCode::kUnsupportedDocument));
+static_assert(LUMX_NOT_SUPPORTED == ToInt(ResultCode::kNotSupported));
+static_assert(LUMX_BAD_PARAMETERS == ToInt(ResultCode::kBadParameters));
+static_assert(LUMX_UNKNOWN_ERROR == ToInt(ResultCode::kUnknownError));
+static_assert(LUMX_INVALID_BUFFER == ToInt(ResultCode::kInvalidBuffer));
+static_assert(LUMX_TOO_MUCH_DATA == ToInt(ResultCode::kTooMuchData));
+static_assert(LUMX_NO_DATA == ToInt(ResultCode::kNoData));
+static_assert(LUMX_IO_ERROR == ToInt(ResultCode::kIoError));
 
 struct CodeText {
     int32_t code;

@@ -1,5 +1,6 @@
+#include "lumetra/encoder/aztec_coder.h"
+
 #include "lumetra/encoder/mode_tables.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumetra/encoder/symbol_table.h"
+#include "lumetra/encoder/character_table.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,8 @@
+#include "lumetra/encoder/aztec_coder.h"
+
 #include "lumetra/encoder/rune_value.h"
 #include "lumetra/encoder/symbol_layout.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 namespace lumetra {
 namespace {

@@ -1,6 +1,7 @@
+#include "lumetra/encoder/aztec_coder.h"
+
 #include "lumetra/encoder/mode_tables.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "lumetra/encoder/structured_append.h"
-#include "lumetra/encoder/azt_result.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +34,7 @@ std::vector<uint8_t> StructuredAppendHeader(int32_t symbolCount,
 // the header. The first N - 1 plans stop at an even share of the whole plan's bits. When that
 // leaves the last symbol more than it holds (every symbol pays its own switch to Binary, which the
 // whole plan paid once) or nothing at all, each symbol's share is balanced against the rest.
-int32_t TAztCoder::ProduceSymbols() {
+ResultCode TAztCoder::ProduceSymbols() {
     input_.position = 1;
     centreColumn_ = height_ / 2;
     header_.clear();
@@ -44,30 +43,30 @@ int32_t TAztCoder::ProduceSymbols() {
     header_ = StructuredAppendHeader(symbolCount_, messageId_);
     planStale_ = true;
     const int32_t evenShare = (cachedCounts_.data + symbolCount_ - 1) / symbolCount_ + 10;
-    if (ProduceSplit(evenShare) == kAztOk) return kAztOk;
+    if (ProduceSplit(evenShare) == ResultCode::kOk) return ResultCode::kOk;
     return ProduceSplit(kBalancedShares);
 }
 
 // The N symbols, the first N - 1 with plans of `share` bits (or balanced shares) and the rest in
-// the last. A symbol left without data (no reader accepts one) gives kAztBadParameters.
-int32_t TAztCoder::ProduceSplit(int32_t share) {
+// the last. A symbol left without data (no reader accepts one) gives ResultCode::kBadParameters.
+ResultCode TAztCoder::ProduceSplit(int32_t share) {
     std::fill(matrix_.begin(), matrix_.end(), 0);
     input_.position = 1;
     centreColumn_ = height_ / 2;
     header_[header_.size() - 2] = header_.back() - (symbolCount_ - 1);
     for (int32_t i = 1; i <= symbolCount_; ++i) {
-        if (input_.position > input_.length) return kAztBadParameters;
+        if (input_.position > input_.length) return ResultCode::kBadParameters;
         const int32_t symbolsLeft = symbolCount_ - i + 1;
         const int32_t budget = symbolsLeft == 1           ? kNoBudget
                                : share == kBalancedShares ? BalancedShare(symbolsLeft)
                                                           : share;
         BuildPlan(budget);
-        const int32_t result = ProduceOneSymbol(header_);
-        if (result != kAztOk) return result;
+        const ResultCode result = ProduceOneSymbol(header_);
+        if (result != ResultCode::kOk) return result;
         centreColumn_ += height_ + gap_;
         ++header_[header_.size() - 2];
     }
-    return kAztOk;
+    return ResultCode::kOk;
 }
 
 // The next symbol's budget when `symbolsLeft` symbols share the rest: the smallest budget with

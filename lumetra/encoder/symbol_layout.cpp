@@ -1,7 +1,7 @@
 #include "lumetra/encoder/symbol_layout.h"
 #include "lumetra/encoder/published_tables.h"
+#include "lumetra/encoder/reed_solomon.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/treed_solomon.h"
 
 #include <memory>
 

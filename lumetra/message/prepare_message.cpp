@@ -22,32 +22,32 @@ std::optional<std::string_view> IdentifierText(std::string_view header) {
     return std::nullopt;
 }
 
-PreparedMessage Failure(int32_t result, TDocIdClass id = {}) {
+PreparedMessage Failure(ResultCode result, TDocIdClass id = {}) {
     return {result, id, {}};
 }
 
 PreparedMessage Prepare(std::string_view text, bool raw, const SeedSource& seed) {
-    if (text.empty()) return Failure(kPrepareInvalidBuffer);
+    if (text.empty()) return Failure(ResultCode::kInvalidBuffer);
     TStringArray lines = TStringArray::SplitLines(text);
-    if (lines.Count() == 0) return Failure(kPrepareNoLine);
+    if (lines.Count() == 0) return Failure(ResultCode::kIntegrityViolated);
     const std::optional<std::string_view> idText = IdentifierText(lines.Line(0));
-    if (!idText) return Failure(kPrepareUnsupportedDocument);
+    if (!idText) return Failure(ResultCode::kUnsupportedDocument);
     const TDocIdClass id(*idText);
     // A comment line with ";" and no "=" may follow; like every line without "=" it codes nothing.
     lines.Remove(0);
 
     const TDocManager& types = DocumentTypes();
     const int index = types.IndexOf(id);
-    if (index < 0) return Failure(kPrepareUnsupportedDocument, id);
+    if (index < 0) return Failure(ResultCode::kUnsupportedDocument, id);
     const TDLLDocRec& doc = types.entries()[static_cast<size_t>(index)];
     std::string fieldText = CodeFields(lines, doc);
-    if (raw) return {kPrepareOk, id, std::move(fieldText)};
+    if (raw) return {ResultCode::kOk, id, std::move(fieldText)};
 
     TMessageCodec codec(seed);
     codec.SetInput(fieldText);
     codec.SetIdentifier(id);
-    if (!codec.SetMode(doc.mode) || !codec.Run()) return Failure(kPrepareUnknownError, id);
-    return {kPrepareOk, id, codec.Output()};
+    if (!codec.SetMode(doc.mode) || !codec.Run()) return Failure(ResultCode::kUnknownError, id);
+    return {ResultCode::kOk, id, codec.Output()};
 }
 
 } // namespace
@@ -56,7 +56,7 @@ PreparedMessage PrepareMessage(std::string_view text, bool raw, const SeedSource
     try {
         return Prepare(text, raw, seed);
     } catch (...) {
-        return Failure(kPrepareUnknownError);
+        return Failure(ResultCode::kUnknownError);
     }
 }
 

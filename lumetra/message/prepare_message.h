@@ -4,27 +4,20 @@
 #include <string>
 #include <string_view>
 
+#include "lumetra/core/result_code.h"
 #include "lumetra/message/doc_id.h"
 #include "lumetra/message/seed_source.h"
 
 namespace lumetra {
 
-// Results of PrepareMessage; the numbers are the library's result codes.
-inline constexpr int32_t kPrepareOk = 0;
-// The message has no line at all.
-inline constexpr int32_t kPrepareNoLine = 13;
-// The first line has no header word or names no registered document type.
-inline constexpr int32_t kPrepareUnsupportedDocument = 15;
-// Anything unexpected (out of memory) while coding.
-inline constexpr int32_t kPrepareUnknownError = 26;
-// No message: a null pointer or an empty text. Callers holding a C pointer pass an empty view
-// for null.
-inline constexpr int32_t kPrepareInvalidBuffer = 27;
-
+// The result is kOk, kInvalidBuffer for no message (a null pointer or an empty text; callers
+// holding a C pointer pass an empty view for null), kIntegrityViolated when the message has no
+// line at all, kUnsupportedDocument when the first line has no header word or names no registered
+// document type, and kUnknownError for anything unexpected (out of memory) while coding.
 struct PreparedMessage {
-    int32_t result = kPrepareOk;
+    ResultCode result = ResultCode::kOk;
     TDocIdClass id;    // the identifier named by the header line, also on most failures
-    std::string bytes; // empty unless result is kPrepareOk
+    std::string bytes; // empty unless result is kOk
 };
 
 // Checks a message (8-bit text as the caller gave it, Windows-1251 by convention) and codes it:

@@ -42,7 +42,7 @@ std::optional<Header> ReadHeader(std::string_view prepared) {
     return std::nullopt;
 }
 
-DecodedMessage Failure(DecodeStatus status, TDocIdClass id = {}) {
+DecodedMessage Failure(ResultCode status, TDocIdClass id = {}) {
     return {status, id, {}, {}, {}};
 }
 
@@ -50,29 +50,29 @@ DecodedMessage Failure(DecodeStatus status, TDocIdClass id = {}) {
 
 DecodedMessage DecodePrepared(std::string_view prepared) {
     const std::optional<Header> header = ReadHeader(prepared);
-    if (!header) return Failure(DecodeStatus::kBadHeader);
+    if (!header) return Failure(ResultCode::kUnsupportedFormat);
     const TDocManager& types = DocumentTypes();
     const int index = types.IndexOf(header->id);
-    if (index < 0) return Failure(DecodeStatus::kUnknownDocument, header->id);
+    if (index < 0) return Failure(ResultCode::kUnsupportedDocument, header->id);
     const std::string_view body = prepared.substr(header->size);
-    if (body.size() < kSeedSize + kLengthSize) return Failure(DecodeStatus::kTruncated, header->id);
-    if (Crc32(body) != header->checksum) return Failure(DecodeStatus::kCrcMismatch, header->id);
+    if (body.size() < kSeedSize + kLengthSize) return Failure(ResultCode::kTruncated, header->id);
+    if (Crc32(body) != header->checksum) return Failure(ResultCode::kChecksumError, header->id);
 
     const std::string plain = Unscramble(body);
     const auto length = static_cast<uint16_t>(LittleEndian(std::string_view(plain).substr(0, 2)));
     DecompressResult text = Decompress(std::string_view(plain).substr(kLengthSize), length);
     if (text.status == DecompressStatus::kTruncated) {
-        return Failure(DecodeStatus::kTruncated, header->id);
+        return Failure(ResultCode::kTruncated, header->id);
     }
     if (text.status == DecompressStatus::kLengthMismatch) {
-        return Failure(DecodeStatus::kLengthMismatch, header->id);
+        return Failure(ResultCode::kIntegrityViolated, header->id);
     }
     const TDLLDocRec& doc = types.entries()[static_cast<size_t>(index)];
     std::optional<std::vector<FieldItem>> items = ParseFieldText(text.bytes, doc);
-    if (!items) return Failure(DecodeStatus::kBadFieldText, header->id);
+    if (!items) return Failure(ResultCode::kFieldError, header->id);
 
     std::string message = MessageOfFields(doc, *items);
-    return {DecodeStatus::kOk, header->id, std::move(text.bytes), std::move(*items),
+    return {ResultCode::kOk, header->id, std::move(text.bytes), std::move(*items),
             std::move(message)};
 }
 

@@ -5,24 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "lumetra/core/result_code.h"
 #include "lumetra/message/doc_id.h"
 #include "lumetra/message/field_text.h"
 
 namespace lumetra {
 
-// Results of DecodePrepared; the numbers are the library's result codes whose texts fit.
-enum class DecodeStatus : int32_t {
-    kOk = 0,
-    kLengthMismatch = 13,  // the code holds more than the length in front of it
-    kUnknownDocument = 15, // the header names no registered document type
-    kBadHeader = 16,       // not "KVT", identifier, "400", "N", TAB, checksum
-    kTruncated = 17,       // the body ends early
-    kBadFieldText = 21,    // the decoded text is not field text of the document type
-    kCrcMismatch = 29,     // the body's CRC-32 differs from the header's
-};
-
+// The status is kOk, kUnsupportedFormat for a bad header, kUnsupportedDocument when the header
+// names no registered document type, kTruncated when the body ends early, kChecksumError when the
+// body's CRC-32 differs from the header's, kIntegrityViolated when the code holds more than the
+// length in front of it, and kFieldError when the decoded text is not field text of the type.
 struct DecodedMessage {
-    DecodeStatus status = DecodeStatus::kOk;
+    ResultCode status = ResultCode::kOk;
     TDocIdClass id;
     std::string fieldText;        // the field text that was prepared
     std::vector<FieldItem> items; // its items

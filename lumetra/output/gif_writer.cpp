@@ -1,7 +1,8 @@
+#include "lumetra/output/image_writers.h"
+
 #include "lumetra/output/data_stream.h"
 #include "lumetra/output/expand_pixels.h"
 #include "lumetra/output/gif_lzw.h"
-#include "lumetra/output/image_writers.h"
 #include "lumetra/output/whole_file.h"
 
 #include <algorithm>

@@ -7,7 +7,8 @@
 
 namespace lumetra {
 
-// The image file writers. Each builds the whole file image in memory and writes it with
+// The image file writers, one file each: tiff_writer.cpp, bmp_writer.cpp, gif_writer.cpp,
+// emf_writer.cpp, wmf_writer.cpp. Each builds the whole file image in memory and writes it with
 // WriteWholeFile; false (the caller's 25) when the matrix or module size cannot be drawn or the
 // file cannot be written, the target then left as it was. None throws.
 //

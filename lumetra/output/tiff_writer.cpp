@@ -1,5 +1,6 @@
-#include "lumetra/output/data_stream.h"
 #include "lumetra/output/image_writers.h"
+
+#include "lumetra/output/data_stream.h"
 #include "lumetra/output/pixel_rows.h"
 #include "lumetra/output/whole_file.h"
 

@@ -14,7 +14,8 @@ std::string UniqueName(const std::string& folder, const std::string& extension) 
     for (;;) {
         char digits[9];
         std::snprintf(digits, sizeof digits, "%08X", unsigned(RandomNumber() % 0x7FFFFFFF));
-        std::string name = prefix + digits + extension;
+        std::string name = prefix;
+        name.append(digits).append(extension);
         if (!platform::FileExists(name)) return name;
     }
 }

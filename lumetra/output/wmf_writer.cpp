@@ -1,6 +1,7 @@
+#include "lumetra/output/image_writers.h"
+
 #include "lumetra/output/data_stream.h"
 #include "lumetra/output/dib.h"
-#include "lumetra/output/image_writers.h"
 #include "lumetra/output/whole_file.h"
 
 #include <algorithm>

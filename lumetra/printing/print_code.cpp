@@ -10,7 +10,7 @@ namespace lumetra {
 std::optional<std::string> WriteTempBmp(const char* message, std::uint8_t symbolCount) {
     const std::string path = UniqueName(platform::TempFolder(), ".bmp");
     const EncodedSymbol symbol = EncodeSymbol(MessageText(message), 0, symbolCount, false);
-    if (symbol.result != 0 || !WriteBmp(symbol.matrix, 1, path)) return std::nullopt;
+    if (symbol.result != ResultCode::kOk || !WriteBmp(symbol.matrix, 1, path)) return std::nullopt;
     return path;
 }
 

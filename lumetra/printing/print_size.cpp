@@ -6,7 +6,7 @@
 
 #include "lumetra/api/encode_symbol.h"
 #include "lumetra/api/guarded.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/message/prepare_message.h"
 #include "lumetra/message/registered_documents.h"
 #include "lumetra/platform/platform.h"
@@ -32,7 +32,7 @@ struct Request {
 int32_t SearchAndPaint(const Request& request, SearchLimits limits, int scale, int32_t* count,
                        int32_t* size) {
     const PreparedMessage fields = PrepareMessage(MessageText(request.message), true);
-    if (fields.result != kPrepareOk) return LUMX_NO_DATA;
+    if (fields.result != ResultCode::kOk) return LUMX_NO_DATA;
     if (!request.target) return LUMX_BAD_PARAMETERS;
 
     // A prepared message always names a registered type.
@@ -42,7 +42,7 @@ int32_t SearchAndPaint(const Request& request, SearchLimits limits, int scale, i
         SearchPrintSize(fields.bytes, fields.id, mode, limits,
                         platform::NameFromHost(request.traceFolder).value_or(std::string()));
     if (count) *count = found.count;
-    if (found.result != LUMX_OK) return found.result;
+    if (found.result != ResultCode::kOk) return ToInt(found.result);
     if (size) {
         size[0] = found.matrix.width;
         size[1] = found.matrix.height;

@@ -1,7 +1,6 @@
 #include "lumetra/printing/print_size_search.h"
 
-#include "lumetra/api/lumetra.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/message/message_codec.h"
 #include "lumetra/output/random_number.h"
 #include "lumetra/output/unique_name.h"
@@ -31,7 +30,7 @@ SearchResult SearchPrintSize(std::string_view fieldText, TDocIdClass id, char mo
     TMessageCodec codec;
     codec.SetInput(fieldText);
     codec.SetIdentifier(id);
-    if (!codec.SetMode(mode) || !codec.Run()) return {LUMX_UNKNOWN_ERROR, 0, {}};
+    if (!codec.SetMode(mode) || !codec.Run()) return {ResultCode::kUnknownError, 0, {}};
     WriteTrace(traceFolder, codec.Output());
 
     TAztCoder coder;
@@ -55,8 +54,8 @@ SearchResult SearchPrintSize(std::string_view fieldText, TDocIdClass id, char mo
             break; // Encode reports that nothing within the limits holds the data
         }
     }
-    const int32_t result = coder.Encode();
-    if (result != LUMX_OK) return {result, count, {}};
+    const ResultCode result = coder.Encode();
+    if (result != ResultCode::kOk) return {result, count, {}};
     return {result, count, ModuleMatrix{coder.Width(), coder.Height(), coder.Matrix()}};
 }
 

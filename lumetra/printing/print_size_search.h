@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "lumetra/core/result_code.h"
 #include "lumetra/message/doc_id.h"
 #include "lumetra/output/module_matrix.h"
 
@@ -19,9 +20,9 @@ struct SearchLimits {
 };
 
 struct SearchResult {
-    int32_t result = 0;  // the encoder's result
-    int32_t count = 0;   // symbols of the arrangement tried last
-    ModuleMatrix matrix; // valid when result is 0
+    ResultCode result = ResultCode::kOk; // the encoder's result
+    int32_t count = 0;                   // symbols of the arrangement tried last
+    ModuleMatrix matrix;                 // valid when result is kOk
 };
 
 // Codes the field text of a document with the codec mode `mode`, then looks for the smallest

@@ -34,8 +34,8 @@ std::vector<std::string> ReadBackLines(const tool::GreyImage& image) {
     const tool::SymbolBytes read = tool::ReadSymbols(image);
     if (read.result != 0) return {"read failed: " + std::to_string(read.result)};
     const DecodedMessage decoded = DecodePrepared(read.bytes);
-    if (decoded.status != DecodeStatus::kOk)
-        return {"read failed: " + std::to_string(static_cast<int>(decoded.status))};
+    if (decoded.status != ResultCode::kOk)
+        return {"read failed: " + std::to_string(ToInt(decoded.status))};
     return LinesOf(decoded.message);
 }
 

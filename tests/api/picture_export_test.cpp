@@ -3,7 +3,7 @@
 
 #include "api_test_support.h"
 #include "lumetra/api/lumetra.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/output/rotate.h"
 #include "statement_messages.h"
 #include "tools/symbol_reader.h"
@@ -26,7 +26,7 @@ ModuleMatrix MatrixForContent(const tool::GreyImage& image) {
     TAztCoder coder;
     coder.SetData(read.bytes);
     coder.SetSizeMode(23);
-    EXPECT_EQ(coder.Encode(), 0);
+    EXPECT_EQ(coder.Encode(), ResultCode::kOk);
     return {coder.Width(), coder.Height(), coder.Matrix()};
 }
 

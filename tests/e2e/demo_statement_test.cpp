@@ -96,7 +96,9 @@ protected:
         EXPECT_TRUE(QFile::copy(QStringLiteral(DEMO_DATA_FILE), dir.filePath("Korvane.xml")));
         TForm1& form = start();
         form.clock = [] { return QDateTime(QDate(2026, 3, 5), QTime(17, 30, 5)); };
-        if (entry != 1) EXPECT_TRUE(form.tuningLoader().loadTuningEntry({"Korvane", entry}));
+        if (entry != 1) {
+            EXPECT_TRUE(form.tuningLoader().loadTuningEntry({"Korvane", entry}));
+        }
         return form;
     }
 
@@ -144,7 +146,7 @@ TEST_P(DemoStatementTest, PrintedBarcodesReadBackToTheStatement) {
     for (const ReadBarcode& read : barcodes) {
         SCOPED_TRACE(QStringLiteral("page %1, %2").arg(read.page).arg(read.view).toStdString());
         ASSERT_EQ(read.symbols.result, 0) << "no symbol read";
-        ASSERT_EQ(read.decoded.status, lumetra::DecodeStatus::kOk);
+        ASSERT_EQ(read.decoded.status, lumetra::ResultCode::kOk);
         EXPECT_EQ(readable(read.decoded.items), readable(expected));
     }
 }

@@ -46,7 +46,7 @@ TEST_F(PrintedStatement, BarcodeOnEveryPageCarriesTheWindowsMessage) {
     for (const ReadBarcode& read : barcodes) {
         SCOPED_TRACE(QStringLiteral("page %1, %2").arg(read.page).arg(read.view).toStdString());
         ASSERT_EQ(read.symbols.result, 0) << "no symbol read";
-        ASSERT_EQ(read.decoded.status, lumetra::DecodeStatus::kOk);
+        ASSERT_EQ(read.decoded.status, lumetra::ResultCode::kOk);
         EXPECT_EQ(read.decoded.items, expected);
         // The statement's own values, as the bank will see them.
         const QString lines = fromCp1251(QByteArray::fromStdString(read.decoded.message));
@@ -130,7 +130,7 @@ TEST_F(PrintedStatement, AChangedStatementDoesNotMatchThePrintedBarcode) {
     const QList<ReadBarcode> barcodes = readBarcodes(shown);
     ASSERT_FALSE(barcodes.isEmpty());
     ASSERT_EQ(barcodes.front().symbols.result, 0) << "no symbol read";
-    ASSERT_EQ(barcodes.front().decoded.status, lumetra::DecodeStatus::kOk);
+    ASSERT_EQ(barcodes.front().decoded.status, lumetra::ResultCode::kOk);
 
     form.FPlomba.setText("556");
     QString changed;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(ErrorCorrection, SymbolsSurviveHalfTheirCheckWordsInErrors) {
         TAztCoder coder;
         coder.SetData(data);
         coder.SetSizeMode(sizeMode);
-        ASSERT_EQ(coder.Encode(), kAztOk) << sizeMode;
+        ASSERT_EQ(coder.Encode(), ResultCode::kOk) << sizeMode;
         testing::SymbolMatrix matrix(coder);
         const int size = coder.Height();
         int flips = coder.Counts().check / 2;

@@ -1,6 +1,6 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "tests/support/golden_file.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +46,8 @@ std::vector<Payload> Corpus() {
 }
 
 // Result, size and the digest of the matrix bytes.
-std::string Outcome(const TAztCoder& coder, int32_t result) {
-    if (result != kAztOk) return "result" + std::to_string(result);
+std::string Outcome(const TAztCoder& coder, ResultCode result) {
+    if (result != ResultCode::kOk) return "result" + std::to_string(ToInt(result));
     const std::vector<uint8_t>& m = coder.Matrix();
     return std::to_string(coder.Width()) + "x" + std::to_string(coder.Height()) + ":" +
            testing::Digest({reinterpret_cast<const char*>(m.data()), m.size()});
@@ -70,12 +70,12 @@ TEST(GoldenSymbols, SameAsTheGoldenFile) {
             TAztCoder coder;
             coder.SetData(payload.bytes);
             coder.SetSizeMode(sizeMode);
-            const int32_t result = coder.Encode();
+            const ResultCode result = coder.Encode();
             const std::string outcome = Outcome(coder, result);
             const auto expected = golden.find(name);
             EXPECT_TRUE(expected != golden.end() && expected->second == outcome)
                 << "golden: " << name << " " << outcome;
-            if (result == kAztOk) reader.Add(coder, payload.bytes, name);
+            if (result == ResultCode::kOk) reader.Add(coder, payload.bytes, name);
             ++compared;
         }
     }

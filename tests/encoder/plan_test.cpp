@@ -1,4 +1,4 @@
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(Optimiser, BudgetStopsAPlanSoonAfterItsShare) {
     coder.SetData(std::string(400, 'A'));
     coder.SetSymbolCount(4);
     coder.SetSizeMode(23);
-    ASSERT_EQ(coder.Encode(), 0);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     // The last symbol's plan holds the rest: a quarter of 400 letters, give or take a few.
     ASSERT_EQ(coder.Plan().size(), 3u);
     const int rest = coder.Plan()[1] | coder.Plan()[2] << 8;

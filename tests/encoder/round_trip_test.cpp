@@ -1,7 +1,7 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(RoundTrip, EveryLayerCountAtForcedSize) {
             coder.SetData(data);
             coder.SetSizeMode((compact ? 100 : 200) + layers);
             const std::string label = (compact ? "compact " : "full ") + std::to_string(layers);
-            ASSERT_EQ(coder.Encode(), kAztOk) << label;
+            ASSERT_EQ(coder.Encode(), ResultCode::kOk) << label;
             ASSERT_EQ(coder.Layers(), layers);
             reader.Add(coder, data, label);
         }
@@ -65,11 +65,11 @@ TEST(RoundTrip, AutomaticSizeOverManyLengths) {
                 TAztCoder coder;
                 coder.SetData(data);
                 coder.SetSizeMode(sizeMode);
-                const int result = coder.Encode();
+                const ResultCode result = coder.Encode();
                 const std::string label = std::to_string(sizeMode) +
                                           (text ? " text " : " binary ") + std::to_string(length);
-                if (result == kAztTooMuchData) continue;
-                ASSERT_EQ(result, kAztOk) << label;
+                if (result == ResultCode::kTooMuchData) continue;
+                ASSERT_EQ(result, ResultCode::kOk) << label;
                 reader.Add(coder, data, label);
             }
         }
@@ -83,7 +83,7 @@ TEST(RoundTrip, LeadingGroupSeparator) {
                              "0102 GS1-like";
     TAztCoder coder;
     coder.SetData(data);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     testing::RoundTrip reader;
     reader.Add(coder, data, "leading 0x1D");
     EXPECT_EQ(reader.WasmCount(), 1);
@@ -98,7 +98,7 @@ TEST(RoundTrip, BinaryRunsAroundTheLengthLimits) {
         TAztCoder coder;
         coder.SetData(data);
         coder.SetSizeMode(5);
-        ASSERT_EQ(coder.Encode(), kAztOk) << length;
+        ASSERT_EQ(coder.Encode(), ResultCode::kOk) << length;
         reader.Add(coder, data, "binary run " + std::to_string(length));
     }
     reader.Check();
@@ -121,7 +121,7 @@ TEST(RoundTrip, EveryPaddingLengthInEveryWordSize) {
                     TAztCoder coder;
                     coder.SetData(data);
                     coder.SetSizeMode(sizeMode);
-                    ASSERT_EQ(coder.Encode(), kAztOk);
+                    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
                     ASSERT_EQ(coder.Counts().data, words) << "a stuffed bit changed the padding";
                     reader.Add(coder, data,
                                std::to_string(m) + "-bit words, padding " +
@@ -148,7 +148,7 @@ TEST(RoundTrip, EveryByteValueInEveryModeContext) {
             }
             TAztCoder coder;
             coder.SetData(data);
-            ASSERT_EQ(coder.Encode(), kAztOk);
+            ASSERT_EQ(coder.Encode(), ResultCode::kOk);
             reader.Add(coder, data,
                        "context " + context.substr(0, 2) + " from byte " + std::to_string(first));
         }

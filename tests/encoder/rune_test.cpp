@@ -1,7 +1,7 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/rune_value.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(Rune, EveryValueReadsBack) {
         TAztCoder coder;
         coder.SetData(std::to_string(value - 256 * (value % 3 == 1)));
         coder.SetSizeMode(300);
-        ASSERT_EQ(coder.Encode(), kAztOk);
+        ASSERT_EQ(coder.Encode(), ResultCode::kOk);
         ASSERT_EQ(coder.Layers(), 0);
         images.push_back(testing::RenderSymbol(testing::SymbolMatrix(coder)));
     }

@@ -1,8 +1,8 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/structured_append.h"
 #include "lumetra/encoder/symbol_sizes.h"
-#include "lumetra/encoder/tazt_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_P(StructuredAppend, SymbolsReadBackInOrderAndJoinToTheInput) {
     coder.SetData(data);
     coder.SetSymbolCount(c.count);
     coder.SetMessageId(c.id);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     const testing::SymbolMatrix matrix(coder);
     ASSERT_EQ(matrix.SymbolCount(), c.count);
     ASSERT_EQ(matrix.width, c.count * matrix.height + c.count - 1);
@@ -146,7 +146,7 @@ TEST(StructuredAppend, AllCountsShareTheSizeOfAnEvenShare) {
         for (int count = 2; count <= 26; ++count) {
             SCOPED_TRACE(std::to_string(length) + " bytes, " + std::to_string(count) + " symbols");
             coder.SetSymbolCount(count);
-            ASSERT_EQ(coder.Encode(), kAztOk);
+            ASSERT_EQ(coder.Encode(), ResultCode::kOk);
             EXPECT_EQ(coder.Height(), SideForShare(wholePlanBits, count));
             ExpectSymbolsJoinTo(coder, count, data);
         }
@@ -154,7 +154,7 @@ TEST(StructuredAppend, AllCountsShareTheSizeOfAnEvenShare) {
     TAztCoder coder;
     coder.SetData(RandomBytes(1000, 1000));
     coder.SetSymbolCount(26);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     EXPECT_EQ(coder.Height(), 27);
 }
 
@@ -177,7 +177,7 @@ TEST(StructuredAppend, FixedSizeHoldsWhatThePrintSizeBudgetAdmits) {
             }
             ASSERT_FALSE(data.empty());
             coder.SetData(data);
-            ASSERT_EQ(coder.Encode(), kAztOk);
+            ASSERT_EQ(coder.Encode(), ResultCode::kOk);
             ExpectSymbolsJoinTo(coder, count, data);
         }
     }
@@ -187,7 +187,7 @@ TEST(StructuredAppend, OneSymbolIgnoresTheMessageId) {
     TAztCoder coder;
     coder.SetData("ONE");
     coder.SetMessageId("ID");
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     const testing::Decoded decoded =
         testing::ReadWithZxingCpp(testing::RenderSymbol(testing::SymbolMatrix(coder)));
     EXPECT_EQ(decoded.bytes, "ONE");
@@ -203,9 +203,9 @@ TEST(StructuredAppend, MoreSymbolsThanTheDataFillsAreRefused) {
         coder.SetData("AB");
         coder.SetSizeMode(sizeMode);
         coder.SetSymbolCount(3);
-        EXPECT_EQ(coder.Encode(), kAztBadParameters) << sizeMode;
+        EXPECT_EQ(coder.Encode(), ResultCode::kBadParameters) << sizeMode;
         coder.SetSymbolCount(2);
-        ASSERT_EQ(coder.Encode(), kAztOk) << sizeMode;
+        ASSERT_EQ(coder.Encode(), ResultCode::kOk) << sizeMode;
         ExpectSequence(coder, 2, 2, "AB");
     }
 }
@@ -218,7 +218,7 @@ TEST(StructuredAppend, LongBinaryRunOverThreeSymbols) {
     coder.SetData(data);
     coder.SetSymbolCount(3);
     coder.SetSizeMode(10);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     ASSERT_GE(coder.Layers(), 23);
     ExpectSequence(coder, 3, 3, data);
 }

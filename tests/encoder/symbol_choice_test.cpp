@@ -1,6 +1,6 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST_P(SymbolChoice, PicksKindLayersAndWordCounts) {
     TAztCoder coder;
     coder.SetData(c.input);
     coder.SetSizeMode(c.sizeMode);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     EXPECT_EQ(coder.IsCompact(), c.compact);
     EXPECT_EQ(coder.Layers(), c.layers);
     EXPECT_EQ(coder.Width(), c.size);
@@ -58,7 +58,7 @@ struct FailureCase {
     std::string name;
     std::string input;
     int sizeMode;
-    int result;
+    ResultCode result;
 };
 
 class EncodeFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -74,20 +74,21 @@ TEST_P(EncodeFailure, ReturnsTheCode) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, EncodeFailure,
     ::testing::Values(
-        FailureCase{"Mode100", "ABC", 100, kAztTooMuchData},
-        FailureCase{"Mode105", "ABC", 105, kAztTooMuchData},
-        FailureCase{"Mode200", "ABC", 200, kAztTooMuchData},
-        FailureCase{"Mode233", "ABC", 233, kAztTooMuchData},
-        FailureCase{"Mode301", "ABC", 301, kAztTooMuchData},
-        FailureCase{"FixedTooSmall", std::string(30, 'A'), 101, kAztTooMuchData},
-        FailureCase{"BeyondLargestSymbol", std::string(4000, '\x80'), 0, kAztTooMuchData},
+        FailureCase{"Mode100", "ABC", 100, ResultCode::kTooMuchData},
+        FailureCase{"Mode105", "ABC", 105, ResultCode::kTooMuchData},
+        FailureCase{"Mode200", "ABC", 200, ResultCode::kTooMuchData},
+        FailureCase{"Mode233", "ABC", 233, ResultCode::kTooMuchData},
+        FailureCase{"Mode301", "ABC", 301, ResultCode::kTooMuchData},
+        FailureCase{"FixedTooSmall", std::string(30, 'A'), 101, ResultCode::kTooMuchData},
+        FailureCase{"BeyondLargestSymbol", std::string(4000, '\x80'), 0, ResultCode::kTooMuchData},
         // 60 NUL bytes fill 8-bit words with stuffed bits: more than 64 data words,
         // which a compact mode message cannot count.
-        FailureCase{"CompactCannotCountWords", std::string(60, '\0'), 104, kAztTooMuchData},
+        FailureCase{"CompactCannotCountWords", std::string(60, '\0'), 104,
+                    ResultCode::kTooMuchData},
         // Stuffing leaves no check word in a fixed size that the plan bits fitted.
-        FailureCase{"NoCheckWordLeft", std::string(14, '\0'), 201, kAztUnknownError},
-        FailureCase{"EmptyInput", "", 0, kAztNoData},
-        FailureCase{"EmptyRune", "", 300, kAztNoData}),
+        FailureCase{"NoCheckWordLeft", std::string(14, '\0'), 201, ResultCode::kUnknownError},
+        FailureCase{"EmptyInput", "", 0, ResultCode::kNoData},
+        FailureCase{"EmptyRune", "", 300, ResultCode::kNoData}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SymbolChoice, AutomaticChoiceLeavesACompactSymbolThatCannotCountItsWords) {
@@ -96,7 +97,7 @@ TEST(SymbolChoice, AutomaticChoiceLeavesACompactSymbolThatCannotCountItsWords) {
     TAztCoder coder;
     coder.SetData(zeros);
     coder.SetSizeMode(1);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     EXPECT_FALSE(coder.IsCompact());
     EXPECT_EQ(testing::ReadWithZxingCpp(testing::RenderSymbol(testing::SymbolMatrix(coder))).bytes,
               zeros);
@@ -110,7 +111,7 @@ TEST(SymbolChoice, NegativeSizeModeStillLeavesACheckWord) {
         TAztCoder coder;
         coder.SetData(data);
         coder.SetSizeMode(sizeMode);
-        ASSERT_EQ(coder.Encode(), kAztOk) << sizeMode;
+        ASSERT_EQ(coder.Encode(), ResultCode::kOk) << sizeMode;
         EXPECT_GT(coder.Counts().check, 0);
         EXPECT_EQ(
             testing::ReadWithZxingCpp(testing::RenderSymbol(testing::SymbolMatrix(coder))).bytes,
@@ -125,7 +126,7 @@ TEST(SymbolChoice, SymbolCountIsClampedAndWidensTheMatrix) {
         // One letter a symbol: no symbol is left without data.
         coder.SetData(std::string(static_cast<size_t>(symbols), 'A'));
         coder.SetSymbolCount(count);
-        ASSERT_EQ(coder.Encode(), kAztOk);
+        ASSERT_EQ(coder.Encode(), ResultCode::kOk);
         EXPECT_EQ(coder.Width(), symbols * 15 + symbols - 1) << count;
         EXPECT_EQ(coder.Height(), 15);
         EXPECT_EQ(coder.Matrix().size(), static_cast<size_t>(15 * ((coder.Width() + 7) / 8)));

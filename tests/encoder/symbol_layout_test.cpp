@@ -1,6 +1,6 @@
 #include "aztec_reader.h"
-#include "lumetra/encoder/azt_result.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "mode_message_reader.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(ModeMessage, CompactOneLayerWithFiveDataWords) {
     TAztCoder coder;
     coder.SetData("ABCDEF");
     coder.SetSizeMode(101);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     ASSERT_EQ(coder.Counts().data, 5);
     EXPECT_EQ(ModeMessageWords(coder), (std::vector<int>{0, 4, 10, 3, 11, 8, 4}));
 }
@@ -33,7 +33,7 @@ TEST(ModeMessage, FullRangeCarriesLayersAndElevenBitsOfWordCount) {
     TAztCoder coder;
     coder.SetData(std::string(100, 'A'));
     coder.SetSizeMode(23);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     const std::vector<int> words = ModeMessageWords(coder);
     ASSERT_EQ(words.size(), 10u);
     // 4 layers and 63 words: L - 1 = 3 = 00011, K - 1 = 62 = 000 0011 1110.
@@ -46,7 +46,7 @@ TEST(ModeMessage, RuneWordsAreXoredWithTen) {
     coder.SetSizeMode(300);
     coder.SetSymbolCount(5);
     coder.SetMessageId("ID");
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     EXPECT_EQ(coder.Width(), 11);
     EXPECT_EQ(coder.Height(), 11);
     EXPECT_EQ(ModeMessageWords(coder), (std::vector<int>{13, 1, 6, 2, 0, 0, 5}));
@@ -56,7 +56,7 @@ TEST(Layout, FullRangeLayersStepOverTheReferenceGrid) {
     TAztCoder coder;
     coder.SetData(std::string(600, 'x'));
     coder.SetSizeMode(222);
-    ASSERT_EQ(coder.Encode(), kAztOk);
+    ASSERT_EQ(coder.Encode(), ResultCode::kOk);
     const testing::SymbolMatrix matrix(coder);
     // Grid lines at 0 and +-16, +-32, +-48 from the centre: dark on even offsets, light on odd.
     const int centre = 54;
@@ -84,7 +84,7 @@ TEST(SymbolLayout, ThreadsDrawingEverySizeAtOnceGetTheSameSymbols) {
             TAztCoder coder;
             coder.SetData(mode == 300 ? "42" : "Layout 26");
             coder.SetSizeMode(mode);
-            EXPECT_EQ(coder.Encode(), kAztOk) << "size mode " << mode;
+            EXPECT_EQ(coder.Encode(), ResultCode::kOk) << "size mode " << mode;
             all.push_back(coder.Matrix());
         }
         return all;

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 4; ++i) prepared.push_back(static_cast<char>(crc >> (8 * i)));
     prepared += bytes;
     const DecodedMessage decoded = DecodePrepared(prepared);
-    if (decoded.status == DecodeStatus::kCrcMismatch) __builtin_trap();
+    if (decoded.status == ResultCode::kChecksumError) __builtin_trap();
     return 0;
 }

@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PreparedMessage prepared = PrepareMessage(text, false, [] { return 77u; });
     if (raw.result != prepared.result) __builtin_trap();
     switch (raw.result) {
-    case kPrepareOk: {
+    case ResultCode::kOk: {
         const DecodedMessage decoded = DecodePrepared(prepared.bytes);
-        if (decoded.status != DecodeStatus::kOk || decoded.fieldText != raw.bytes) __builtin_trap();
+        if (decoded.status != ResultCode::kOk || decoded.fieldText != raw.bytes) __builtin_trap();
         break;
     }
-    case kPrepareNoLine:
-    case kPrepareUnsupportedDocument:
-    case kPrepareInvalidBuffer:
+    case ResultCode::kIntegrityViolated:
+    case ResultCode::kUnsupportedDocument:
+    case ResultCode::kInvalidBuffer:
         if (!raw.bytes.empty() || !prepared.bytes.empty()) __builtin_trap();
         break;
     default:

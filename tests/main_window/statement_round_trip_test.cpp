@@ -57,9 +57,9 @@ TEST_F(StatementRoundTrip, ATypedStatementReachesTheBankUnchanged) {
     const QByteArray bytes = toCp1251(message);
     const lumetra::PreparedMessage prepared =
         lumetra::PrepareMessage(std::string_view(bytes.constData(), bytes.size()), false);
-    ASSERT_EQ(prepared.result, lumetra::kPrepareOk);
+    ASSERT_EQ(prepared.result, lumetra::ResultCode::kOk);
     const lumetra::DecodedMessage decoded = lumetra::DecodePrepared(prepared.bytes);
-    ASSERT_EQ(decoded.status, lumetra::DecodeStatus::kOk);
+    ASSERT_EQ(decoded.status, lumetra::ResultCode::kOk);
     EXPECT_EQ(decoded.items, expectedFieldItems(message));
 }
 

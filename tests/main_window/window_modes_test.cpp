@@ -107,7 +107,6 @@ TEST_F(WindowModes, RegistryDefaultsCopyTheCreditAccount) {
     EXPECT_TRUE(form.isLabel);
 }
 
-
 TEST_F(WindowModes, SetValueForNVedNameKeepsTheNumberCurrent) {
     const struct {
         int mode;

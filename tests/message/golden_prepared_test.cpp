@@ -67,15 +67,15 @@ TEST(GoldenPrepared, SameAsTheGoldenFile) {
     };
     for (const Named& message : Messages()) {
         const PreparedMessage raw = PrepareMessage(message.bytes, true);
-        ASSERT_EQ(raw.result, kPrepareOk) << message.name;
+        ASSERT_EQ(raw.result, ResultCode::kOk) << message.name;
         compare(message.name + "/raw", testing::Hex(raw.bytes));
         for (const uint32_t seed : {1u, 42u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
             const PreparedMessage prepared =
                 PrepareMessage(message.bytes, false, [seed] { return seed; });
-            ASSERT_EQ(prepared.result, kPrepareOk) << message.name;
+            ASSERT_EQ(prepared.result, ResultCode::kOk) << message.name;
             compare(message.name + "/" + std::to_string(seed), testing::Hex(prepared.bytes));
             const DecodedMessage decoded = DecodePrepared(prepared.bytes);
-            EXPECT_EQ(decoded.status, DecodeStatus::kOk) << message.name;
+            EXPECT_EQ(decoded.status, ResultCode::kOk) << message.name;
             EXPECT_EQ(decoded.fieldText, raw.bytes) << message.name;
         }
     }

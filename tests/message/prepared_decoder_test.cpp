@@ -61,10 +61,10 @@ TEST(DecodePrepared, GivesRandomMessagesBack) {
         const uint32_t counter = random();
         const PreparedMessage raw = PrepareMessage(message, true);
         const PreparedMessage prepared = PrepareMessage(message, false, [=] { return counter; });
-        ASSERT_EQ(prepared.result, kPrepareOk);
+        ASSERT_EQ(prepared.result, ResultCode::kOk);
 
         const DecodedMessage decoded = DecodePrepared(prepared.bytes);
-        ASSERT_EQ(decoded.status, DecodeStatus::kOk) << message;
+        ASSERT_EQ(decoded.status, ResultCode::kOk) << message;
         EXPECT_EQ(decoded.id, doc.id);
         EXPECT_EQ(decoded.fieldText, raw.bytes);
         EXPECT_EQ(decoded.message, message);
@@ -83,7 +83,7 @@ TEST(DecodePrepared, ItemsAndMessageOfTheWorkedExample) {
     const PreparedMessage prepared = PrepareMessage(
         "Ostrel13\r\nA=2024/17\r\nD=  Test \\n shop \r\nF=\r\nX=unused\r\n0=a\tb", false);
     const DecodedMessage decoded = DecodePrepared(prepared.bytes);
-    ASSERT_EQ(decoded.status, DecodeStatus::kOk);
+    ASSERT_EQ(decoded.status, ResultCode::kOk);
     const std::vector<FieldItem> items = {{"2", "2024/17"}, {"5", "Test \n shop"}, {"8", "a\tb"}};
     EXPECT_EQ(decoded.items, items);
     EXPECT_EQ(decoded.message, "Ostrel13\r\nA=2024/17\r\nD=Test \\n shop\r\n0=a\tb\r\n");
@@ -95,7 +95,7 @@ TEST(DecodePrepared, FieldTextsPast64KiB) {
     for (int i = 0; value.size() < 70'000; ++i) value += std::to_string(i) + ";";
     const PreparedMessage prepared = PrepareMessage("Ostrel0J\r\n41=" + value, false);
     const DecodedMessage decoded = DecodePrepared(prepared.bytes);
-    ASSERT_EQ(decoded.status, DecodeStatus::kOk);
+    ASSERT_EQ(decoded.status, ResultCode::kOk);
     EXPECT_EQ(decoded.fieldText, "41:" + value + "\t-");
 }
 
@@ -116,7 +116,7 @@ std::string Plain(uint16_t length, std::string_view code) {
 struct BadCase {
     const char* name;
     std::string prepared;
-    DecodeStatus status;
+    ResultCode status;
 };
 
 class DecodeFailures : public testing::TestWithParam<BadCase> {};
@@ -136,32 +136,32 @@ std::string Flipped(std::string text, size_t at) {
 INSTANTIATE_TEST_SUITE_P(
     Lumetra, DecodeFailures,
     testing::Values(
-        BadCase{"Empty", "", DecodeStatus::kBadHeader},
-        BadCase{"NoMagic", "XVT" + kGood.substr(3), DecodeStatus::kBadHeader},
-        BadCase{"OtherVersion", "KVT13401N" + kGood.substr(9), DecodeStatus::kBadHeader},
-        BadCase{"OtherMode", "KVT13400B" + kGood.substr(9), DecodeStatus::kBadHeader},
-        BadCase{"HeaderCut", kGood.substr(0, 12), DecodeStatus::kBadHeader},
-        BadCase{"UnknownType", "KVT12" + kGood.substr(5), DecodeStatus::kUnknownDocument},
-        BadCase{"ChecksumChanged", Flipped(kGood, 10), DecodeStatus::kCrcMismatch},
-        BadCase{"BodyChanged", Flipped(kGood, kGood.size() - 1), DecodeStatus::kCrcMismatch},
-        BadCase{"BodyCut", kGood.substr(0, kGood.size() - 1), DecodeStatus::kCrcMismatch},
-        BadCase{"NoLength", Assemble("13", "\x01"), DecodeStatus::kTruncated},
+        BadCase{"Empty", "", ResultCode::kUnsupportedFormat},
+        BadCase{"NoMagic", "XVT" + kGood.substr(3), ResultCode::kUnsupportedFormat},
+        BadCase{"OtherVersion", "KVT13401N" + kGood.substr(9), ResultCode::kUnsupportedFormat},
+        BadCase{"OtherMode", "KVT13400B" + kGood.substr(9), ResultCode::kUnsupportedFormat},
+        BadCase{"HeaderCut", kGood.substr(0, 12), ResultCode::kUnsupportedFormat},
+        BadCase{"UnknownType", "KVT12" + kGood.substr(5), ResultCode::kUnsupportedDocument},
+        BadCase{"ChecksumChanged", Flipped(kGood, 10), ResultCode::kChecksumError},
+        BadCase{"BodyChanged", Flipped(kGood, kGood.size() - 1), ResultCode::kChecksumError},
+        BadCase{"BodyCut", kGood.substr(0, kGood.size() - 1), ResultCode::kChecksumError},
+        BadCase{"NoLength", Assemble("13", "\x01"), ResultCode::kTruncated},
         BadCase{"CodeCut",
                 Assemble("13", Plain(kFieldText.size(), Compress(kFieldText).substr(0, 6))),
-                DecodeStatus::kTruncated},
+                ResultCode::kTruncated},
         BadCase{"CodeLonger",
                 Assemble("13", Plain(kFieldText.size(), Compress(kFieldText) + "\x7F\x7F")),
-                DecodeStatus::kLengthMismatch},
+                ResultCode::kIntegrityViolated},
         BadCase{"NotFieldText", Assemble("13", Plain(5, Compress("hello"))),
-                DecodeStatus::kBadFieldText},
+                ResultCode::kFieldError},
         BadCase{"UnknownCode", Assemble("13", Plain(5, Compress("9:x\t-"))),
-                DecodeStatus::kBadFieldText}),
+                ResultCode::kFieldError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodePrepared, ReadsBothIdentifierForms) {
     for (const std::string_view id : {"0J", "DC13"}) {
         const DecodedMessage decoded = DecodePrepared(Assemble(id, Plain(1, Compress("-"))));
-        ASSERT_EQ(decoded.status, DecodeStatus::kOk) << id;
+        ASSERT_EQ(decoded.status, ResultCode::kOk) << id;
         EXPECT_EQ(decoded.message, "Ostrel" + TDocIdClass(id).Text() + "\r\n");
     }
 }

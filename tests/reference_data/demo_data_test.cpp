@@ -1,4 +1,4 @@
-#include "app/reference_data/tuning_loader.h"
+#include "app/reference_data/reference_loader.h"
 #include "tests/reference_data/fixed_defaults_store.h"
 #include "tests/reference_data/fixture_files.h"
 #include "tests/reference_data/recording_window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/reference_data/tuning_window.h"
+#include "app/reference_data/reference_window.h"
 
 #include <QList>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "api_test_support.h"
-#include "lumetra/encoder/tazt_coder.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/output/expand_pixels.h"
 #include "lumetra/output/rotate.h"
 #include "tool_runner.h"
@@ -21,7 +21,7 @@ ModuleMatrix Encoded(const std::string& bytes, int count) {
     coder.SetData(bytes);
     coder.SetSymbolCount(count);
     if (count > 1) coder.SetMessageId("Q");
-    EXPECT_EQ(coder.Encode(), 0);
+    EXPECT_EQ(coder.Encode(), ResultCode::kOk);
     return {coder.Width(), coder.Height(), coder.Matrix()};
 }
 

@@ -3,10 +3,10 @@
 
 #include "app/formats/cp1251.h"
 #include "app/ui/bag_dialog_view.h"
+#include "app/ui/data_entry_dialog_view.h"
 #include "app/ui/seal_dialog_view.h"
 #include "app/ui/statement_number_dialog_view.h"
 #include "app/ui/statement_window_view.h"
-#include "app/ui/tuning_dialog_view.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/ui/ui_test_support.h"
 

@@ -1,11 +1,11 @@
 #include "app/formats/cp1251.h"
 #include "app/ini/ini_file.h"
 #include "app/ui/bag_dialog_view.h"
+#include "app/ui/data_entry_dialog_view.h"
 #include "app/ui/qt_message_boxes.h"
 #include "app/ui/seal_dialog_view.h"
 #include "app/ui/statement_number_dialog_view.h"
 #include "app/ui/statement_window_view.h"
-#include "app/ui/tuning_dialog_view.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QAbstractButton>

@@ -157,7 +157,7 @@ class FormFit : public testing::TestWithParam<FormSet> {};
 TEST_P(FormFit, NoTextOverlapsAnotherTextALineOrTheBarcodeAndEachStaysInItsBox) {
     const ReportStatement statement = statementAtItsLimits();
     ReportDocument report;
-    for (const QString& view : {"BAzecCode1", "BAzecCode2", "BAzecCode3", "BAzecCode4"})
+    for (const char* view : {"BAzecCode1", "BAzecCode2", "BAzecCode3", "BAzecCode4"})
         report.setPicture(view, slotSizedBarcode());
     report.setRecordCount(QStringLiteral("DParam"), 1);
     report.setRecordCount(QStringLiteral("DNSum"), ReportStatement::denominationRows);

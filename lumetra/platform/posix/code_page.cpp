@@ -10,6 +10,7 @@ const char* const kUtf16 = std::endian::native == std::endian::little ? "UTF-16L
 
 std::optional<std::string> Recode(std::string_view text, const char* from, const char* to) {
     const iconv_t converter = iconv_open(to, from);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
     if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string result;
     char* in = const_cast<char*>(text.data());

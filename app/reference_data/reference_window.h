@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/reference_data/tuning_records.h"
+#include "app/reference_data/reference_records.h"
 
 #include <QString>
 #include <optional>

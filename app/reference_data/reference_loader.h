@@ -3,8 +3,8 @@
 #include "app/formats/message_boxes.h"
 #include "app/platform/defaults_store.h"
 #include "app/reference_data/data_folder.h"
-#include "app/reference_data/tuning_records.h"
-#include "app/reference_data/tuning_window.h"
+#include "app/reference_data/reference_records.h"
+#include "app/reference_data/reference_window.h"
 
 // Loads reference data entries of the program's data files into the statement window.
 class TuningLoader {

@@ -1,5 +1,4 @@
-#include "lumetra/encoder/tazt_coder.h"
-#include "lumetra/encoder/azt_result.h"
+#include "lumetra/encoder/aztec_coder.h"
 #include "lumetra/encoder/symbol_sizes.h"
 
 #include <algorithm>
@@ -58,34 +57,35 @@ void TAztCoder::SetMessageId(std::string_view id) {
     for (char c : id) messageId_.push_back(static_cast<uint8_t>(std::clamp<uint8_t>(c, 'A', 'Z')));
 }
 
-int32_t TAztCoder::Encode() {
-    if (input_.length == 0) return kAztNoData;
+ResultCode TAztCoder::Encode() {
+    if (input_.length == 0) return ResultCode::kNoData;
     PlanWholeInput();
-    if (!ChooseSymbol()) return kAztTooMuchData;
+    if (!ChooseSymbol()) return ResultCode::kTooMuchData;
     const bool automatic = sizeMode_ < 100;
     for (;;) {
         stride_ = (width_ + 7) / 8;
         matrix_.assign(static_cast<size_t>(height_) * stride_, 0);
         if (layers_ == 0) {
             DrawSymbol();
-            return kAztOk;
+            return ResultCode::kOk;
         }
         SelectField();
-        const int32_t result = ProduceSymbols();
+        const ResultCode result = ProduceSymbols();
         // A larger symbol only leaves more symbols empty.
-        if (result == kAztOk || result == kAztBadParameters || !automatic) return result;
-        if (!NextLargerSymbol()) return kAztTooMuchData;
+        if (result == ResultCode::kOk || result == ResultCode::kBadParameters || !automatic)
+            return result;
+        if (!NextLargerSymbol()) return ResultCode::kTooMuchData;
     }
 }
 
 // One symbol from the current plan: data words, check words, drawing.
-int32_t TAztCoder::ProduceOneSymbol(const std::vector<uint8_t>& header) {
+ResultCode TAztCoder::ProduceOneSymbol(const std::vector<uint8_t>& header) {
     const bool emitted = EmitBits(false, plan_, header);
-    if (compact_ && counts_.data > kMaxCompactDataWords) return kAztTooMuchData;
-    if (!emitted) return kAztUnknownError;
+    if (compact_ && counts_.data > kMaxCompactDataWords) return ResultCode::kTooMuchData;
+    if (!emitted) return ResultCode::kUnknownError;
     coder_.ComputeCheckWords(counts_);
     DrawSymbol();
-    return kAztOk;
+    return ResultCode::kOk;
 }
 
 int32_t TAztCoder::EstimateFit(int32_t percent) {

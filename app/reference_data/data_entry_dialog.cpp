@@ -1,7 +1,7 @@
-#include "app/reference_data/tuning_dialog.h"
+#include "app/reference_data/data_entry_dialog.h"
 
 #include "app/reference_data/data_entries.h"
-#include "app/reference_data/tuning_texts.h"
+#include "app/reference_data/reference_texts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/form_kit/form_driver.h"
-#include "app/reference_data/tuning_dialog.h"
+#include "app/reference_data/data_entry_dialog.h"
 #include "tests/reference_data/fixed_defaults_store.h"
 #include "tests/reference_data/fixture_files.h"
 #include "tests/reference_data/recording_window.h"

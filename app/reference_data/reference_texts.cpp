@@ -1,4 +1,4 @@
-#include "app/reference_data/tuning_texts.h"
+#include "app/reference_data/reference_texts.h"
 
 QString noSettingsMessage() {
     return QStringLiteral("Нет настроек пункта инкассации!");

@@ -1,4 +1,4 @@
-#include "lumetra/encoder/treed_solomon.h"
+#include "lumetra/encoder/reed_solomon.h"
 #include "lumetra/encoder/galois_field.h"
 #include "lumetra/encoder/generator_logs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/reference_data/tuning_dialog.h"
+#include "app/reference_data/data_entry_dialog.h"
 #include "app/ui/form_window.h"
 
 // "Настройка" over TDlgTuning; the model places its controls itself.

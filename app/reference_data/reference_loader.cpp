@@ -1,9 +1,9 @@
-#include "app/reference_data/tuning_loader.h"
+#include "app/reference_data/reference_loader.h"
 
 #include "app/reference_data/data_entries.h"
 #include "app/reference_data/read_data_entry.h"
+#include "app/reference_data/reference_texts.h"
 #include "app/reference_data/registry_defaults.h"
-#include "app/reference_data/tuning_texts.h"
 
 namespace {
 

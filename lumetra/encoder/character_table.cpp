@@ -1,4 +1,4 @@
-#include "lumetra/encoder/symbol_table.h"
+#include "lumetra/encoder/character_table.h"
 
 namespace lumetra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/form_kit/choice_control.h"
 #include "app/form_kit/form.h"
-#include "app/reference_data/tuning_loader.h"
+#include "app/reference_data/reference_loader.h"
 
 #include <QList>
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "lumetra/core/result_code.h"
+#include "lumetra/encoder/character_table.h"
 #include "lumetra/encoder/coder_state.h"
-#include "lumetra/encoder/symbol_table.h"
-#include "lumetra/encoder/treed_solomon.h"
+#include "lumetra/encoder/reed_solomon.h"
 
 #include <array>
 #include <cstdint>
@@ -42,12 +43,12 @@ public:
     // Structured append message ID; every byte is forced into A..Z. Empty means no ID.
     void SetMessageId(std::string_view id);
 
-    // Builds the symbol(s). Returns kAztOk (0), kAztNoData (30) for empty input, kAztTooMuchData
-    // (28) when no symbol of the requested kind holds the data or the size mode is invalid,
-    // kAztBadParameters (25) when a structured append has more symbols than the data can fill, and
-    // kAztUnknownError (26) when a fixed-size symbol's data words leave no room for a check word.
-    // After a failure the matrix must not be used.
-    int32_t Encode();
+    // Builds the symbol(s). Returns kOk, kNoData for empty input, kTooMuchData when no symbol of
+    // the requested kind holds the data or the size mode is invalid, kBadParameters when a
+    // structured append has more symbols than the data can fill, and kUnknownError when a
+    // fixed-size symbol's data words leave no room for a check word. After a failure the matrix
+    // must not be used.
+    ResultCode Encode();
 
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -92,12 +93,12 @@ private:
     void ApplyChoice(bool compact, int32_t layers);
     void SelectField();
 
-    // Production and drawing (tazt_coder.cpp, structured_append.cpp, draw_symbol.cpp).
-    int32_t ProduceSymbols();
-    int32_t ProduceSplit(int32_t share);
+    // Production and drawing (aztec_coder.cpp, structured_append.cpp, draw_symbol.cpp).
+    ResultCode ProduceSymbols();
+    ResultCode ProduceSplit(int32_t share);
     int32_t BalancedShare(int32_t symbolsLeft);
     bool StarvedOrLastWithin(int32_t budget, int32_t symbolsLeft);
-    int32_t ProduceOneSymbol(const std::vector<uint8_t>& header);
+    ResultCode ProduceOneSymbol(const std::vector<uint8_t>& header);
     void DrawSymbol();
 
     TReedSolomon coder_;

@@ -1,4 +1,4 @@
-#include "app/ui/tuning_dialog_view.h"
+#include "app/ui/data_entry_dialog_view.h"
 
 TuningDialogView::TuningDialogView(TDlgTuning& dialog, QWidget* owner)
     : FormWindow(dialog, QSize(262, 123), owner) {
