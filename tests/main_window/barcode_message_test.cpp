@@ -2,6 +2,7 @@
 #include "app/formats/text_formats.h"
 #include "app/main_window/nominal_table.h"
 #include "tests/main_window/grid_fixture.h"
+#include "tests/support/worked_statement.h"
 
 namespace {
 
@@ -34,23 +35,9 @@ protected:
 
 TEST_F(BarcodeMessage, WorkedExampleByteForByte) {
     TForm1& form = startExample();
-    const QByteArray expected = "Ostrel13\r\n"
-                                "A=045712\r\n"
-                                "B=20160305\r\n"
-                                "C=ER\r\n"
-                                "D=\xCE\xCE\xCE \xCF\xF0\xE8\xEC\xE5\xF0\r\n"
-                                "E=\xCA\xEB\xE8\xE5\xED\xF2 1\r\n"
-                                "F=\r\n"
-                                "0=\xB5"
-                                "1|\xC8||57|20160305103000|2|A123|\xD0|555|||||\xB5"
-                                "2|\xB5"
-                                "3|1|B|\xC3|10|1000.00|100.00|RUR|||1||||||||\xB5"
-                                "4|\xB5"
-                                "3|1|C|\xC3|5|5.00|1.00|RUR|||1||||||||\xB5"
-                                "4|\xB5"
-                                "3|1||\xC3||1005.00||RUR||||||||||02||1|\xB5"
-                                "4|\xB5"
-                                "5\r\n";
+    const QByteArray expected =
+        QByteArray::fromStdString(lumetra::testing::kWorkedStatementHead +
+                                  "0=" + lumetra::testing::kWorkedStatementRecord + "\r\n");
     bool allMapped = false;
     EXPECT_EQ(toCp1251(message(form), &allMapped), expected);
     EXPECT_TRUE(allMapped);
