@@ -73,21 +73,12 @@ bool LooksLikeBullseye(const std::vector<Run>& runs, size_t middle, double& cent
     if (module < kSmallestModule) return false;
     for (size_t i = first; i < first + kRuns; ++i)
         if (std::abs(runs[i].length - module) > kTolerance * module) return false;
-    centre = runs[middle].start + runs[middle].length / 2.0;
+    // Pixel i spans i - 0.5 to i + 0.5, as Bilinear samples it.
+    centre = runs[middle].start + (runs[middle].length - 1) / 2.0;
     return true;
 }
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
-
-double Sample(const GreyImage& page, double x, double y) {
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(std::floor(y));
-    if (x0 < 0 || y0 < 0 || x0 + 1 >= page.width || y0 + 1 >= page.height) return 255;
-    const double fx = x - x0;
-    const double fy = y - y0;
-    return (page.At(x0, y0) * (1 - fx) + page.At(x0 + 1, y0) * fx) * (1 - fy) +
-           (page.At(x0, y0 + 1) * (1 - fx) + page.At(x0 + 1, y0 + 1) * fx) * fy;
-}
 
 // How far from the centre the bullseye's third dark ring (the outer edge of its dark square of
 // nine modules) ends along a ray; 0 when the ray shows no such ring.
@@ -98,7 +89,7 @@ double RingEdge(const GreyImage& page, int threshold, const Bullseye& at, double
     bool dark = true;
     int darkEnds = 0;
     for (double t = 0; t < 7 * at.module; t += kStep) {
-        const bool now = Sample(page, at.x + t * dx, at.y + t * dy) <= threshold;
+        const bool now = Bilinear(page, at.x + t * dx, at.y + t * dy) <= threshold;
         if (dark && !now && ++darkEnds == 3) return t;
         dark = now;
     }
@@ -119,8 +110,8 @@ double GradientTurn(const GreyImage& page, const Bullseye& at) {
             double gx = 0;
             double gy = 0;
             for (int j = -reach; j <= reach; ++j) {
-                gx += Sample(page, x + reach, y + j) - Sample(page, x - reach, y + j);
-                gy += Sample(page, x + j, y + reach) - Sample(page, x + j, y - reach);
+                gx += Bilinear(page, x + reach, y + j) - Bilinear(page, x - reach, y + j);
+                gy += Bilinear(page, x + j, y + reach) - Bilinear(page, x + j, y - reach);
             }
             const double magnitude = std::hypot(gx, gy);
             if (magnitude == 0) continue;

@@ -18,8 +18,8 @@ constexpr std::string_view kDecodeHelp = R"(Usage: lumetra decode [options] FILE
 
 Finds the Aztec codes in FILE, a scan or a printed page: PNG, JPEG, TIFF, GIF, BMP,
 PNM (PBM, PGM, PPM) or PDF (every page). Codes may be anywhere on the page, turned by
-any angle, blurred or noisy, several on a page (a turned code wants about 8 pixels a
-module); the symbols of a structured append are joined, a code printed more than once
+any angle, blurred or noisy, several on a page (the program's printed form reads from
+200 dpi, about 4 pixels a module); the symbols of a structured append are joined, a code printed more than once
 is read once. The data
 each code carries is checked (header, CRC-32), unscrambled and decompressed, and the
 message is printed as key=value lines, as the library takes it, so that encoding the

@@ -1,6 +1,7 @@
 #include "tools/grey_image.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 namespace lumetra::tool {
@@ -169,6 +170,20 @@ std::optional<GreyImage> ParseImage(std::string_view file) {
     if (file[0] == 'P') return ParsePnm(file);
     if (file.starts_with("BM")) return ParseBmp(file);
     return std::nullopt;
+}
+
+double Bilinear(const GreyImage& image, double x, double y) {
+    const auto at = [&](int column, int row) {
+        return column < 0 || row < 0 || column >= image.width || row >= image.height
+                   ? 255.0
+                   : image.At(column, row);
+    };
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const double fx = x - x0;
+    const double fy = y - y0;
+    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+           (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
 }
 
 } // namespace lumetra::tool

@@ -15,6 +15,9 @@ namespace {
 
 // A4 at 600 dpi is 35 million pixels.
 constexpr double kMaxPagePixels = 64e6;
+// Qt refuses images above 128 MB, which a 600 dpi A4 colour scan (140 MB as 32-bit pixels)
+// already is; an A4 page at 1200 dpi is 560 MB.
+constexpr int kMostImageMegabytes = 1024;
 
 GreyImage GreyOf(const QImage& picture) {
     QImage flat(picture.size(), QImage::Format_RGB32);
@@ -60,6 +63,7 @@ std::optional<std::vector<GreyImage>> ReadPages(std::string_view content, int pd
     if (std::optional<GreyImage> image = ParseImage(content)) return std::vector{std::move(*image)};
     QBuffer buffer;
     buffer.setData(bytes);
+    QImageReader::setAllocationLimit(kMostImageMegabytes);
     QImageReader reader(&buffer);
     std::vector<GreyImage> pages;
     const int count = std::max(1, reader.imageCount());

@@ -1,6 +1,7 @@
 #include "tools/symbol_reader.h"
 
 #include "tools/bullseye_finder.h"
+#include "tools/module_grid.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -27,6 +28,10 @@ constexpr int kInnermostEdge = 7;
 constexpr double kQuietShare = 0.95;
 // The turn is measured to about a degree; zxing-cpp needs it closer.
 constexpr double kTurnOffsets[] = {0, -1, 1, -2, 2};
+// Sampling module by module needs the ring width to about a percent (an error adds up over the
+// modules out to the symbol's edge) and the turn to a fraction of a degree.
+constexpr double kPitchFactors[] = {1, 0.99, 1.01, 0.98, 1.02, 0.97, 1.03, 0.96, 1.04};
+constexpr double kFineTurns[] = {0, -0.5, 0.5, -1, 1, -1.5, 1.5, -2, 2};
 
 struct Piece {
     int x = 0;
@@ -92,21 +97,11 @@ GreyImage Window(const GreyImage& page, const Bullseye& centre, int half, double
     GreyImage window{2 * half + 1, 2 * half + 1, {}};
     const double middle = (window.width - 1) / 2.0;
     window.pixels.resize(static_cast<size_t>(window.width) * window.height);
-    const auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= page.width || y >= page.height ? 255.0 : page.At(x, y);
-    };
     for (int y = 0; y < window.height; ++y) {
         for (int x = 0; x < window.width; ++x) {
             const double u = x - middle;
             const double v = y - middle;
-            const double px = centre.x + u * c - v * s;
-            const double py = centre.y + u * s + v * c;
-            const int x0 = static_cast<int>(std::floor(px));
-            const int y0 = static_cast<int>(std::floor(py));
-            const double fx = px - x0;
-            const double fy = py - y0;
-            const double value = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
-                                 (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+            const double value = Bilinear(page, centre.x + u * c - v * s, centre.y + u * s + v * c);
             window.pixels[static_cast<size_t>(y) * window.width + x] =
                 static_cast<uint8_t>(value + 0.5);
         }
@@ -206,6 +201,24 @@ std::optional<GreyImage> CutOut(const GreyImage& window) {
     return std::nullopt;
 }
 
+// The symbol sampled module by module round the bullseye, for the ring widths and turns about
+// the measured ones; the first that zxing-cpp reads as a pure symbol.
+ZXing::Result ReadModuleGrid(const GreyImage& page, const Bullseye& measured) {
+    ZXing::Result result;
+    for (const double pitch : kPitchFactors) {
+        for (const double turn : kFineTurns) {
+            Bullseye at = measured;
+            at.module *= pitch;
+            at.angle += turn;
+            const std::optional<GreyImage> symbol = SampleModules(page, at);
+            if (!symbol) continue;
+            result = ReadScanned(*symbol, true);
+            if (result.isValid()) return result;
+        }
+    }
+    return result;
+}
+
 // Each bullseye gets a window of its own, turned back square to the axes (by the measured turn
 // and, failing that, a degree or two either side) and scaled to kModulePixels a module, large
 // enough for the largest symbol (151 modules) and a quiet zone.
@@ -218,6 +231,10 @@ PageScan ScanBullseyes(const GreyImage& page) {
         const double scale = kModulePixels / bullseye.module;
         const int half =
             static_cast<int>(std::min<double>(largest * scale, kModulePixels * kWindowModules));
+        if (const ZXing::Result result = ReadModuleGrid(page, bullseye); result.isValid()) {
+            Keep(scan, result);
+            continue;
+        }
         const double measured = bullseye.angle;
         for (const double offset : kTurnOffsets) {
             bullseye.angle = measured + offset;
