@@ -103,7 +103,7 @@ GreyImage Window(const GreyImage& page, const Bullseye& centre, int half, double
             const double v = y - middle;
             const double value = Bilinear(page, centre.x + u * c - v * s, centre.y + u * s + v * c);
             window.pixels[static_cast<size_t>(y) * window.width + x] =
-                static_cast<uint8_t>(value + 0.5);
+                static_cast<uint8_t>(std::lround(value));
         }
     }
     return window;
@@ -262,7 +262,7 @@ PageScan ScanPage(const GreyImage& page) {
     // page turned by 45 degrees too.
     const int half = static_cast<int>(std::hypot(page.width, page.height) / 2) + 1;
     const Bullseye middle{page.width / 2.0, page.height / 2.0, 1, 45};
-    const PageScan turned = ScanBullseyes(Window(page, middle, half, 1));
+    PageScan turned = ScanBullseyes(Window(page, middle, half, 1));
     if (!turned.symbols.empty()) return turned;
     scan.damaged = scan.damaged || turned.damaged;
     // A symbol filling the image without a quiet zone shows no bullseye to the search.

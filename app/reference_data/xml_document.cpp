@@ -77,7 +77,7 @@ std::optional<XmlDocument> XmlDocument::read(const QString& path, QString* whyNo
     // would take a 16 MB buffer for every file, however small.
     QByteArray content;
     while (content.size() <= maxFileSize) {
-        const QByteArray piece = file.read(64 * 1024);
+        const QByteArray piece = file.read(qint64{64} * 1024);
         if (piece.isEmpty()) break;
         content += piece;
     }

@@ -4,6 +4,8 @@
 #include "lumetra/encoder/symbol_layout.h"
 #include "lumetra/encoder/symbol_sizes.h"
 
+#include <cstddef>
+
 namespace lumetra {
 namespace {
 
@@ -23,8 +25,8 @@ void Stamp(const uint8_t* symbol, int32_t size, int32_t symbolStride, uint8_t* m
            int32_t stride, int32_t left) {
     const int32_t shift = left & 7;
     for (int32_t row = 0; row < size; ++row) {
-        const uint8_t* from = symbol + row * symbolStride;
-        uint8_t* to = matrix + row * stride + (left >> 3);
+        const uint8_t* from = symbol + static_cast<ptrdiff_t>(row) * symbolStride;
+        uint8_t* to = matrix + static_cast<ptrdiff_t>(row) * stride + (left >> 3);
         for (int32_t i = 0; i < symbolStride; ++i) {
             to[i] |= static_cast<uint8_t>(from[i] >> shift);
             // The padding bits are light, so a non-zero spill lies inside the symbol.
