@@ -43,6 +43,13 @@ void MatchTrees::Store(int pos, uint8_t byte) {
 
 void MatchTrees::Insert(int r) {
     const uint8_t* key = &ring_[r];
+    if (r == nextInsert_ && parent_[nextFullMatch_] != kNone && key[0] == ring_[nextFullMatch_] &&
+        FirstDifference(key, &ring_[nextFullMatch_]) == kMaxMatch) {
+        matchLength_ = kMaxMatch;
+        matchPosition_ = ((r - nextFullMatch_) & (kRingSize - 1)) - 1;
+        TakePlace(r, nextFullMatch_);
+        return;
+    }
     int cmp = 1;
     int p = kFirstRoot + key[0];
     right_[r] = left_[r] = kNone;
@@ -68,7 +75,11 @@ void MatchTrees::Insert(int r) {
             }
         }
     }
-    // A full-length match: r takes p's place, so the tree holds only the newer of equal strings.
+    TakePlace(r, p);
+}
+
+// A full-length match: r takes p's place, so the tree holds only the newer of equal strings.
+void MatchTrees::TakePlace(int r, int p) {
     parent_[r] = parent_[p];
     left_[r] = left_[p];
     right_[r] = right_[p];
@@ -76,6 +87,8 @@ void MatchTrees::Insert(int r) {
     parent_[right_[p]] = static_cast<int16_t>(r);
     ReplaceChild(parent_[p], p, r);
     parent_[p] = kNone;
+    nextInsert_ = (r + 1) & (kRingSize - 1);
+    nextFullMatch_ = (p + 1) & (kRingSize - 1);
 }
 
 // A string of spaces before the input differs from every longer one where its own spaces end, at

@@ -34,6 +34,7 @@ private:
     static constexpr int kFirstRoot = kRingSize + 1; // roots of the 256 trees follow the ring
 
     void ReplaceChild(int parent, int from, int to);
+    void TakePlace(int r, int p);
 
     // Set by the constructor where they are read before they are written: a node's children are
     // set when it is inserted.
@@ -43,6 +44,11 @@ private:
     std::array<int16_t, kRingSize + 257> right_;
     int matchLength_ = 0;
     int matchPosition_ = 0;
+    // Where a full-length match may go on: the next string to insert and the one after the
+    // string it matched. Equal strings are never both in the tree, so when that one is there and
+    // equal, it is the node the search would end at.
+    int nextInsert_ = kNone;
+    int nextFullMatch_ = kNone;
 };
 
 } // namespace lumetra::lzhuf
