@@ -79,8 +79,9 @@ void Compressor::PutPosition(int position) {
 } // namespace
 
 std::string Compress(std::string_view input) {
-    // About 33 KB of state: on the heap, not on a caller's stack.
-    return std::make_unique<Compressor>()->Run(input);
+    // About 33 KB of state: on the heap, not on a caller's stack, and not cleared first; the
+    // members' constructors set what is read.
+    return std::make_unique_for_overwrite<Compressor>()->Run(input);
 }
 
 } // namespace lumetra
