@@ -10,18 +10,20 @@ namespace {
 // left, which turns any run of backslashes into one. Replacing "\\r" never makes a new "\\n", so
 // one pass does all three.
 std::string Unescape(std::string_view value) {
-    std::string result;
-    result.reserve(value.size());
+    std::string result(value.size(), '\0');
+    char* const begin = result.data();
+    char* out = begin;
     for (size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         const char next = i + 1 < value.size() ? value[i + 1] : '\0';
         if (c == '\\' && (next == 'r' || next == 'n')) {
-            result.push_back(next == 'r' ? '\r' : '\n');
+            *out++ = next == 'r' ? '\r' : '\n';
             ++i;
-        } else if (c != '\\' || result.empty() || result.back() != '\\') {
-            result.push_back(c);
+        } else if (c != '\\' || out == begin || out[-1] != '\\') {
+            *out++ = c;
         }
     }
+    result.resize(static_cast<size_t>(out - begin));
     return result;
 }
 

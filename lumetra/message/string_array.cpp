@@ -4,17 +4,20 @@ namespace lumetra {
 
 TStringArray TStringArray::SplitLines(std::string_view text) {
     TStringArray lines;
-    lines.text_.reserve(text.size());
-    size_t lineStart = 0;
+    // Written through a pointer into a buffer of the text's size: no capacity check per byte.
+    lines.text_.resize(text.size());
+    char* const begin = lines.text_.data();
+    char* out = begin;
     for (const char c : text) {
         if (c == '\r') {
-            lines.ends_.push_back(lines.text_.size());
-            lineStart = lines.text_.size();
+            lines.ends_.push_back(static_cast<size_t>(out - begin));
         } else if (c != '\n') {
-            lines.text_.push_back(c);
+            *out++ = c;
         }
     }
-    if (lines.text_.size() > lineStart) lines.ends_.push_back(lines.text_.size());
+    const size_t length = static_cast<size_t>(out - begin);
+    lines.text_.resize(length);
+    if (length > lines.Start(lines.ends_.size())) lines.ends_.push_back(length);
     return lines;
 }
 
