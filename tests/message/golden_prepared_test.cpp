@@ -37,6 +37,22 @@ std::vector<Named> Messages() {
     };
 }
 
+// Repeats of every period around the longest match, with a byte changed now and then, so
+// full-length matches start, run on and break, the ring wrapping several times.
+std::string Periodic(std::mt19937& rng) {
+    std::string text;
+    constexpr size_t kPeriods[] = {1, 2, 3, 7, 59, 60, 61, 64, 100, 170, 255, 1000};
+    for (const size_t period : kPeriods) {
+        std::string unit(period, '\0');
+        for (char& c : unit) c = static_cast<char>('0' + rng() % 40);
+        for (size_t i = 0; i < 1500; ++i) {
+            text += unit[i % period];
+            if (rng() % 97 == 0) text.back() = static_cast<char>(rng());
+        }
+    }
+    return text;
+}
+
 // Inputs for LZHUF alone that reach what field text seldom does: the ring wrapping round, the
 // Huffman tree rebuilt at its frequency limit, matches of full length.
 std::vector<Named> CompressInputs() {
@@ -50,7 +66,9 @@ std::vector<Named> CompressInputs() {
     return {{"letters", letters},
             {"binary", binary},
             {"zeros", std::string(10000, '\0')},
-            {"field", field}};
+            {"field", field},
+            {"periodic", Periodic(rng)},
+            {"leadingSpaces", std::string(70, ' ') + Periodic(rng)}};
 }
 
 // Prepared strings at fixed seeds, coded field text and LZHUF codes as the golden file holds them
