@@ -1,8 +1,9 @@
 #include "lumetra/encoder/reed_solomon.h"
 #include "lumetra/encoder/galois_field.h"
 #include "lumetra/encoder/generator_logs.h"
+#include "lumetra/encoder/generator_rows.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace lumetra {
 namespace {
@@ -49,13 +50,12 @@ void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
     const int32_t e = counts.check;
     const int32_t k = counts.data;
     if (e <= 0 || log_ == nullptr) return;
-    // The division multiplies every generator coefficient by the feedback word: their logs, in
-    // register order, and a zero coefficient behind them.
-    const uint16_t* logs = GeneratorLogs(wordSize_, e);
-    if (k >= kRowsFromDataWords) {
-        DivideByRows(logs, k, e);
+    if (k >= kRowsFromDataWords || KeepsGeneratorRows(wordSize_)) {
+        DivideByRows(k, e);
     } else {
-        DivideByLogs(logs, k, e);
+        // The division multiplies every generator coefficient by the feedback word: their logs,
+        // in register order, and a zero coefficient behind them.
+        DivideByLogs(GeneratorLogs(wordSize_, e), k, e);
     }
 }
 
@@ -80,26 +80,18 @@ void TReedSolomon::DivideByLogs(const uint16_t* logs, int32_t k, int32_t e) {
 // Long division in a remainder that runs along the data: a data word's feedback is split into its
 // 4-bit digits, and the generator times each digit value is a row made beforehand, so a data word
 // costs a few XORs of whole rows, which the compiler does many cells at a time.
-void TReedSolomon::DivideByRows(const uint16_t* logs, int32_t k, int32_t e) {
+void TReedSolomon::DivideByRows(int32_t k, int32_t e) {
     const auto width = static_cast<size_t>(e);
-    const int32_t digits = (wordSize_ + 3) / 4;
-    rows_.resize(static_cast<size_t>(16 * digits) * width);
-    for (int32_t digit = 0; digit < digits; ++digit) {
-        std::fill_n(&rows_[static_cast<size_t>(16 * digit) * width], width, 0);
-        const int32_t values = std::min(16, 1 << (wordSize_ - 4 * digit));
-        for (int32_t v = 1; v < values; ++v) {
-            const int32_t logV = log_[v << (4 * digit)];
-            uint16_t* row = &rows_[static_cast<size_t>(16 * digit + v) * width];
-            for (int32_t t = 0; t < e; ++t) row[t] = power_[logs[t] + logV];
-        }
-    }
+    const uint16_t* rows = GeneratorRows(wordSize_, e, rows_);
     remainder_.assign(static_cast<size_t>(k) + width, 0);
-    if (digits == 3) {
-        Divide<3>(words_.data(), rows_.data(), remainder_.data(), k, width);
+    if (FeedbackDigits(wordSize_) == 3) {
+        Divide<3>(words_.data(), rows, remainder_.data(), k, width);
     } else {
-        Divide<2>(words_.data(), rows_.data(), remainder_.data(), k, width);
+        Divide<2>(words_.data(), rows, remainder_.data(), k, width);
     }
     for (int32_t t = 0; t < e; ++t) words_[k + t] = remainder_[k + t];
+    // The spare cells read 0 after either division.
+    words_[k + e] = words_[k + e + 1] = 0;
 }
 
 } // namespace lumetra

@@ -1,0 +1,53 @@
+#include "lumetra/encoder/generator_rows.h"
+#include "lumetra/encoder/galois_field.h"
+#include "lumetra/encoder/generator_logs.h"
+#include "lumetra/encoder/published_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace lumetra {
+namespace {
+
+size_t RowsSize(int32_t wordSize, int32_t checkCount) {
+    return static_cast<size_t>(16 * FeedbackDigits(wordSize)) * static_cast<size_t>(checkCount);
+}
+
+// Only the rows of digit values a word can have are formed; row 0 of each digit stays zero.
+void FillRows(int32_t wordSize, int32_t checkCount, uint16_t* rows) {
+    const TGaloisTables tables = GaloisTables(wordSize);
+    const uint16_t* logs = GeneratorLogs(wordSize, checkCount);
+    const auto width = static_cast<size_t>(checkCount);
+    for (int32_t digit = 0; digit < FeedbackDigits(wordSize); ++digit) {
+        std::fill_n(rows + static_cast<size_t>(16 * digit) * width, width, 0);
+        const int32_t values = std::min(16, 1 << (wordSize - 4 * digit));
+        for (int32_t v = 1; v < values; ++v) {
+            const int32_t logV = tables.log[v << (4 * digit)];
+            uint16_t* row = rows + static_cast<size_t>(16 * digit + v) * width;
+            for (int32_t t = 0; t < checkCount; ++t) row[t] = tables.power[logs[t] + logV];
+        }
+    }
+}
+
+} // namespace
+
+const uint16_t* GeneratorRows(int32_t wordSize, int32_t checkCount,
+                              std::vector<uint16_t>& scratch) {
+    if (!KeepsGeneratorRows(wordSize)) {
+        scratch.resize(RowsSize(wordSize, checkCount));
+        FillRows(wordSize, checkCount, scratch.data());
+        return scratch.data();
+    }
+    // One table per kept field (m = 4, 6, 8), one slot per count; an 8-bit field has at most 255
+    // words.
+    static std::array<TPublishedTables<uint16_t[], 256>, 3> fields;
+    return fields[static_cast<size_t>(std::clamp(wordSize, 4, 8) - 4) / 2].Get(
+        static_cast<size_t>(checkCount), [&] {
+            auto rows = std::make_unique<uint16_t[]>(RowsSize(wordSize, checkCount));
+            FillRows(wordSize, checkCount, rows.get());
+            return rows;
+        });
+}
+
+} // namespace lumetra
