@@ -18,8 +18,8 @@ constexpr size_t kTraceReserveMin = 64;
 constexpr size_t kTraceReserveMax = size_t{1} << 20;
 
 // State `to` takes the path of `from` with from's open run closed, followed by `items`.
-inline void AppendTransition(std::vector<TTraceEntry>& trace, TEnRec* st, TAztMode to,
-                             TAztMode from, uint32_t items) {
+[[gnu::always_inline]] inline void AppendTransition(std::vector<TTraceEntry>& trace, TEnRec* st,
+                                                    TAztMode to, TAztMode from, uint32_t items) {
     trace.push_back({st[from].path, st[from].run, items});
     st[to].path = static_cast<int32_t>(trace.size()) - 1;
 }
