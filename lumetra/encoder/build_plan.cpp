@@ -130,11 +130,11 @@ struct TPlanStep {
         state.nextRun = state.run + units;
     }
 
-    void Shift(TAztMode m, uint8_t item) const {
-        TEnRec& state = st[m];
-        const int32_t cost = state.cost + kCodeWidth[m] + 5;
+    template <TAztMode M, uint8_t Item> void Shift() const {
+        TEnRec& state = st[M];
+        const int32_t cost = state.cost + kCodeWidth[M] + 5;
         if (state.cost >= kUnreachable || cost >= state.nextCost) return;
-        AppendTransition(trace, st, m, m, PackItems({item}));
+        AppendTransition(trace, st, M, M, PackItems({Item}));
         state.nextCost = cost;
         state.nextRun = 0;
     }
@@ -163,13 +163,15 @@ struct TPlanStep {
         }
 
         // A space needs no shift: Lower and Digit have codes of their own for it, which cost less.
-        if constexpr (Class == kClassUpper) {
-            for (TAztMode m : {kLower, kDigit}) Shift(m, kItemUpperShift);
-        } else if constexpr (Class == kClassAny) {
-            if (codes.count[kUpper] > 0)
-                for (TAztMode m : {kLower, kDigit}) Shift(m, kItemUpperShift);
-            if (codes.count[kPunct] > 0)
-                for (TAztMode m : {kUpper, kLower, kMixed, kDigit}) Shift(m, kItemPunctShift);
+        if (Class == kClassUpper || (Class == kClassAny && codes.count[kUpper] > 0)) {
+            Shift<kLower, kItemUpperShift>();
+            Shift<kDigit, kItemUpperShift>();
+        }
+        if (Class == kClassAny && codes.count[kPunct] > 0) {
+            Shift<kUpper, kItemPunctShift>();
+            Shift<kLower, kItemPunctShift>();
+            Shift<kMixed, kItemPunctShift>();
+            Shift<kDigit, kItemPunctShift>();
         }
     }
 
