@@ -10,22 +10,24 @@
 namespace lumetra {
 namespace {
 
+// Rows of E + 1 cells, the last one 0.
 size_t RowsSize(int32_t wordSize, int32_t checkCount) {
-    return static_cast<size_t>(16 * FeedbackDigits(wordSize)) * static_cast<size_t>(checkCount);
+    return static_cast<size_t>(16 * FeedbackDigits(wordSize)) * static_cast<size_t>(checkCount + 1);
 }
 
 // Only the rows of digit values a word can have are formed; row 0 of each digit stays zero.
 void FillRows(int32_t wordSize, int32_t checkCount, uint16_t* rows) {
     const TGaloisTables tables = GaloisTables(wordSize);
     const uint16_t* logs = GeneratorLogs(wordSize, checkCount);
-    const auto width = static_cast<size_t>(checkCount);
+    const auto stride = static_cast<size_t>(checkCount) + 1;
     for (int32_t digit = 0; digit < FeedbackDigits(wordSize); ++digit) {
-        std::fill_n(rows + static_cast<size_t>(16 * digit) * width, width, 0);
+        std::fill_n(rows + static_cast<size_t>(16 * digit) * stride, stride, 0);
         const int32_t values = std::min(16, 1 << (wordSize - 4 * digit));
         for (int32_t v = 1; v < values; ++v) {
             const int32_t logV = tables.log[v << (4 * digit)];
-            uint16_t* row = rows + static_cast<size_t>(16 * digit + v) * width;
+            uint16_t* row = rows + static_cast<size_t>(16 * digit + v) * stride;
             for (int32_t t = 0; t < checkCount; ++t) row[t] = tables.power[logs[t] + logV];
+            row[checkCount] = 0;
         }
     }
 }

@@ -17,8 +17,8 @@ constexpr bool KeepsGeneratorRows(int32_t wordSize) {
 }
 
 // The generator of E = checkCount check words in register order (GeneratorLogs) times every value
-// of each 4-bit digit of a feedback word: row 16 * d + v, E cells wide, is the generator times
-// v << 4d, so a data word's division step is the XOR of one row per digit.
+// of each 4-bit digit of a feedback word: row 16 * d + v is the generator times v << 4d in its
+// first E cells and 0 in one more, so a data word's division step is the XOR of one row per digit.
 //
 // Fields of up to 8 bits keep their rows, built on first use per count and never changed after,
 // so concurrent callers share them safely (at most some 2 MB in all). Their symbols have few data
