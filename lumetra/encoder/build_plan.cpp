@@ -195,6 +195,25 @@ struct TPlanStep {
     }
 };
 
+// Inside a word of capital letters the states settle, from its second letter on: Upper is the
+// cheapest, Lower and Digit come from it by a latch and an Upper Shift, Binary by a Binary Shift,
+// Mixed and Punct are out of reach. A capital letter leads from there to the same costs 5 bits on,
+// replacing every state but Upper by a transition from Upper. So a letter followed by another one
+// only lengthens Upper's run: the next letter's step replaces whatever it would have left.
+constexpr int32_t kSteadyLower =
+    kLatch[kUpper][kLower].cost + kCodeWidth[kLower] + 5 - kCodeWidth[kUpper];
+constexpr int32_t kSteadyDigit =
+    kLatch[kUpper][kDigit].cost + kCodeWidth[kDigit] + 5 - kCodeWidth[kUpper];
+constexpr int32_t kSteadyBinary =
+    kLatch[kUpper][kBinary].cost + kCodeWidth[kBinary] - kCodeWidth[kUpper];
+
+bool SettledInCapitals(const TEnRec* st, TAztMode binaryReturn) {
+    const int32_t upper = st[kUpper].cost;
+    return binaryReturn == kUpper && st[kLower].cost == upper + kSteadyLower &&
+           st[kDigit].cost == upper + kSteadyDigit && st[kBinary].cost == upper + kSteadyBinary &&
+           st[kMixed].cost >= kUnreachable && st[kPunct].cost >= kUnreachable;
+}
+
 // Run items for `run` code units, at most 0xFFFF each, written back to front before `end`.
 uint8_t* PutRunBackwards(uint8_t* end, int32_t run) {
     while (run > 0) {
@@ -231,7 +250,22 @@ void TAztCoder::BuildPlan(int32_t limitBits) {
     const int32_t start = input_.position;
 
     for (int32_t symbol = NextSymbol(); symbol != kEndOfInput; symbol = NextSymbol()) {
-        step.Run(symbols_[symbol]);
+        const TSymbolCodes& codes = symbols_[symbol];
+        if (codes.symbolClass == kClassUpper && SettledInCapitals(st, binaryReturn)) {
+            // Every letter but the last of the run, as long as the cheapest state stays below the
+            // limit after it, as it does after a step.
+            int32_t skipped = 0;
+            while (input_.position <= input_.length &&
+                   symbols_[input_.text[input_.position - 1]].symbolClass == kClassUpper &&
+                   st[kUpper].cost + (skipped + 1) * kCodeWidth[kUpper] < limitBits) {
+                ++skipped;
+                ++input_.position;
+            }
+            for (TEnRec& state : st)
+                if (state.cost < kUnreachable) state.cost += skipped * kCodeWidth[kUpper];
+            st[kUpper].run += skipped;
+        }
+        step.Run(codes);
 
         int32_t cheapest = kUnreachable;
         for (TEnRec& state : st) {
