@@ -3,6 +3,7 @@
 #include "lumetra/encoder/generator_logs.h"
 #include "lumetra/encoder/generator_rows.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace lumetra {
@@ -108,7 +109,7 @@ void TReedSolomon::DivideByLogs(const uint16_t* logs, int32_t k, int32_t e) {
 void TReedSolomon::DivideByRows(int32_t k, int32_t e) {
     const auto width = static_cast<size_t>(e);
     const uint16_t* rows = GeneratorRows(wordSize_, e, rows_);
-    remainder_.assign(static_cast<size_t>(k) + width, 0);
+    std::fill_n(remainder_.begin(), static_cast<size_t>(k) + width, 0);
     if (FeedbackDigits(wordSize_) == 3) {
         Divide<3>(words_.data(), rows, remainder_.data(), k, width);
     } else {

@@ -55,9 +55,10 @@ private:
     std::array<int32_t, kMaxWords + 2> words_;
     const uint16_t* log_ = nullptr;
     const uint16_t* power_ = nullptr;
-    // DivideByRows' scratch (the rows of large fields), kept for the coder's next symbol.
+    // DivideByRows' scratch: the rows of large fields, kept for the coder's next symbol, and the
+    // remainder, which runs along the data words and the check words.
     std::vector<uint16_t> rows_;
-    std::vector<uint16_t> remainder_;
+    std::array<uint16_t, kMaxWords> remainder_;
 };
 
 } // namespace lumetra
