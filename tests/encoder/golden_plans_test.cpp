@@ -147,16 +147,12 @@ private:
 // the optimiser's plans (and so its tie-breaks) and the symbols. Each symbol is read back, which is
 // what makes the file's symbols right.
 TEST(GoldenPlans, SameAsTheGoldenFile) {
-    const auto golden = testing::ReadGoldenFile(KV_GOLDEN_PLANS);
-    ASSERT_FALSE(golden.empty()) << KV_GOLDEN_PLANS;
+    testing::GoldenCases golden(KV_GOLDEN_PLANS);
+    ASSERT_FALSE(golden.Empty()) << KV_GOLDEN_PLANS;
     testing::RoundTrip reader;
     JoinedReader joinedReader;
-    int compared = 0;
     auto compare = [&](const std::string& name, const std::string& outcome) {
-        const auto expected = golden.find(name);
-        EXPECT_TRUE(expected != golden.end() && expected->second == outcome)
-            << "golden: " << name << " " << outcome;
-        ++compared;
+        EXPECT_TRUE(golden.Matches(name, outcome)) << "golden: " << name << " " << outcome;
     };
     for (const Input& input : Inputs()) {
         TAztCoder coder;
@@ -170,7 +166,7 @@ TEST(GoldenPlans, SameAsTheGoldenFile) {
             if (result == ResultCode::kOk) joinedReader.Add(coder, count, input.bytes, name);
         }
     }
-    EXPECT_EQ(compared, static_cast<int>(golden.size()));
+    EXPECT_EQ(golden.Compared(), golden.Size());
     reader.Check();
     joinedReader.Check();
 }
