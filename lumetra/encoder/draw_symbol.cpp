@@ -96,17 +96,21 @@ void TAztCoder::DrawSymbol() {
     uint32_t checks = 0;
     for (uint32_t rest = value, bit = 0; rest != 0; rest >>= 1, ++bit)
         if (rest & 1) checks ^= layout.modeChecks[bit];
+    // Pointers held in locals: a store of a byte could otherwise change a vector's, as far as the
+    // compiler knows, and each store would reload them.
+    const uint16_t* modeModules = layout.mode.data();
     const auto total = static_cast<int32_t>(layout.mode.size());
     uint64_t message = uint64_t{value} << (4 * layout.modeCheckWords) | checks;
     if (layers_ == 0) message ^= kRuneMask;
     for (int32_t i = 0; i < total; ++i)
-        cells[layout.mode[i]] = static_cast<uint8_t>((message >> (total - 1 - i)) & 1);
+        cells[modeModules[i]] = static_cast<uint8_t>((message >> (total - 1 - i)) & 1);
 
     const bool alone = width_ == height_;
     std::vector<uint8_t>& symbol = alone ? matrix_ : symbol_;
     const size_t bytes = static_cast<size_t>(layout.size) * layout.stride;
     symbol.resize(bytes);
-    for (size_t i = 0; i < bytes; ++i) symbol[i] = PackCells(cells + 8 * i);
+    uint8_t* packed = symbol.data();
+    for (size_t i = 0; i < bytes; ++i) packed[i] = PackCells(cells + 8 * i);
     if (!alone)
         Stamp(symbol.data(), layout.size, layout.stride, matrix_.data(), stride_,
               centreColumn_ - height_ / 2);
