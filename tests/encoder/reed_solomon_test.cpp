@@ -113,6 +113,7 @@ TEST(ReedSolomon, ThreadsBuildingTheGeneratorsAtOnceGetTheSameWords) {
     for (const int wordSize : {8, 10}) {
         std::vector<std::vector<std::vector<int>>> results(4);
         std::vector<std::thread> threads;
+        threads.reserve(results.size());
         for (auto& result : results)
             threads.emplace_back([&result, &codeWords, wordSize] {
                 for (int e = kFirstCount; e < kFirstCount + kCounts; ++e)
