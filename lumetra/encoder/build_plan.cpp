@@ -10,10 +10,10 @@ namespace {
 
 // Above every reachable cost, far from overflow.
 constexpr int32_t kUnreachable = 1 << 30;
-// Text adds some 2.5 trace entries per input byte, upper-case text and binary data nearly 8:
-// reserving for 8 spares the copies and fresh pages of a vector that keeps doubling. Pages never
+// Text, upper-case text and random bytes add some 2.5 to 3.5 trace entries per input byte:
+// reserving for 4 spares the copies and fresh pages of a vector that keeps doubling. Pages never
 // touched cost nothing.
-constexpr size_t kTraceEntriesPerByte = 8;
+constexpr size_t kTraceEntriesPerByte = 4;
 constexpr size_t kTraceReserveMin = 64;
 constexpr size_t kTraceReserveMax = size_t{1} << 20;
 
