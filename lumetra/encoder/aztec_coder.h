@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumetra {
@@ -53,6 +54,8 @@ public:
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     const std::vector<uint8_t>& Matrix() const { return matrix_; }
+    // The matrix, moved out: the coder is left without one.
+    std::vector<uint8_t> TakeMatrix() { return std::exchange(matrix_, {}); }
 
     // Print-size search: the data budget in bits that `percent` error correction leaves in the
     // symbol(s) of the current size mode and symbol count, with TotalBits() the bits of the whole

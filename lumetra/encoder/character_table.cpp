@@ -16,7 +16,9 @@ constexpr TSymbolClass ClassOf(const TSymbolCodes& s) {
     if (textModes == 0) return kClassBinary;
     if (textModes == 1 && lower) return kClassLower;
     if (textModes == 1 && mixed) return kClassMixed;
+    if (textModes == 1 && upper) return kClassUpper;
     if (textModes == 1 && digit) return kClassDigit;
+    if (textModes == 4 && !punct) return kClassSpace;
     return kClassAny;
 }
 
@@ -55,6 +57,13 @@ constexpr TSymbolTable BuildTable() {
 }
 
 constexpr TSymbolTable kTable = BuildTable();
+
+constexpr bool CountsFollowTheClass(const TSymbolTable& table) {
+    for (const TSymbolCodes& s : table)
+        if (s.symbolClass != kClassAny && s.count != ClassCodeCounts(s.symbolClass)) return false;
+    return true;
+}
+static_assert(CountsFollowTheClass(kTable), "the optimiser takes a class's counts for granted");
 
 } // namespace
 

@@ -21,8 +21,10 @@ inline constexpr int32_t kEndOfInput = -1;
 enum TSymbolClass : uint8_t {
     kClassLower = 1,  // a Lower code only
     kClassMixed = 2,  // a Mixed code only among the text modes
+    kClassUpper = 3,  // an Upper code only among the text modes (the capital letters)
     kClassDigit = 4,  // a Digit code only among the text modes
     kClassBinary = 5, // no text-mode code
+    kClassSpace = 6,  // Upper, Lower, Mixed and Digit codes, no Punct code (the space)
     kClassAny = 9,    // anything else
 };
 
@@ -34,6 +36,24 @@ struct TSymbolCodes {
 };
 
 using TSymbolTable = std::array<TSymbolCodes, kSymbolCount>;
+
+// The number of codes every symbol of a class other than kClassAny has in each mode.
+constexpr std::array<uint8_t, kModeCount> ClassCodeCounts(TSymbolClass symbolClass) {
+    switch (symbolClass) {
+    case kClassLower:
+        return {0, 1, 0, 0, 0, 1};
+    case kClassMixed:
+        return {0, 0, 1, 0, 0, 1};
+    case kClassUpper:
+        return {1, 0, 0, 0, 0, 1};
+    case kClassDigit:
+        return {0, 0, 0, 0, 1, 1};
+    case kClassSpace:
+        return {1, 1, 1, 0, 1, 1};
+    default:
+        return {0, 0, 0, 0, 0, 1};
+    }
+}
 
 // The character-set table of ISO/IEC 24778, built at compile time.
 const TSymbolTable& AztSymbolTable();

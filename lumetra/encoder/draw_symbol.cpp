@@ -4,7 +4,9 @@
 #include "lumetra/encoder/symbol_layout.h"
 #include "lumetra/encoder/symbol_sizes.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace lumetra {
 namespace {
@@ -12,12 +14,25 @@ namespace {
 // Every word of a rune's mode message is XORed with 1010, which tells it from a compact symbol.
 constexpr uint64_t kRuneMask = 0xAAAAAAAAAAull;
 
-// Eight cells of 0 or 1, the first one leftmost, as the bits of one byte: the multiplication
-// moves the first cell's bit to the top and the others below it in order, without carries.
+// Eight cells of 0 or 1, the first one leftmost, as the bits of one byte: loaded in one go, the
+// first cell in the lowest byte, and the multiplication moves its bit to the top and the others
+// below it in order, without carries.
+static_assert(std::endian::native == std::endian::little);
 inline uint8_t PackCells(const uint8_t* cells) {
-    uint64_t eight = 0; // the compiler loads it in one go
-    for (int32_t i = 0; i < 8; ++i) eight |= uint64_t{cells[i]} << (8 * i);
+    uint64_t eight;
+    std::memcpy(&eight, cells, sizeof eight);
     return static_cast<uint8_t>((eight * 0x8040201008040201ull) >> 56);
+}
+
+// Each code word's bits, least significant first, into the cells of the next data modules; the
+// last word first. The word size as a constant unrolls the bits.
+template <int32_t WordSize>
+void StoreWords(const int32_t* words, int32_t count, const uint16_t* module, uint8_t* cells) {
+    for (int32_t word = count - 1; word >= 0; --word, module += WordSize) {
+        const auto value = static_cast<uint32_t>(words[word]);
+        for (int32_t bit = 0; bit < WordSize; ++bit)
+            cells[module[bit]] = static_cast<uint8_t>((value >> bit) & 1);
+    }
 }
 
 // ORs a symbol's rows into the matrix with its left edge at column `left`.
@@ -48,13 +63,21 @@ void TAztCoder::DrawSymbol() {
     uint8_t* cells = cells_.data();
     if (layers_ > 0) {
         // The symbol carries word 0 most significant bit first, read from the outermost layer.
-        const int32_t m = WordSize(layers_);
         const int32_t* words = coder_.Words();
         const uint16_t* module = layout.data.data();
-        for (int32_t word = counts_.capacity - 1; word >= 0; --word) {
-            auto value = static_cast<uint32_t>(words[word]);
-            for (int32_t bit = 0; bit < m; ++bit, value >>= 1)
-                cells[*module++] = static_cast<uint8_t>(value & 1);
+        switch (WordSize(layers_)) {
+        case 6:
+            StoreWords<6>(words, counts_.capacity, module, cells);
+            break;
+        case 8:
+            StoreWords<8>(words, counts_.capacity, module, cells);
+            break;
+        case 10:
+            StoreWords<10>(words, counts_.capacity, module, cells);
+            break;
+        default:
+            StoreWords<12>(words, counts_.capacity, module, cells);
+            break;
         }
     }
 
@@ -73,17 +96,21 @@ void TAztCoder::DrawSymbol() {
     uint32_t checks = 0;
     for (uint32_t rest = value, bit = 0; rest != 0; rest >>= 1, ++bit)
         if (rest & 1) checks ^= layout.modeChecks[bit];
+    // Pointers held in locals: a store of a byte could otherwise change a vector's, as far as the
+    // compiler knows, and each store would reload them.
+    const uint16_t* modeModules = layout.mode.data();
     const auto total = static_cast<int32_t>(layout.mode.size());
     uint64_t message = uint64_t{value} << (4 * layout.modeCheckWords) | checks;
     if (layers_ == 0) message ^= kRuneMask;
     for (int32_t i = 0; i < total; ++i)
-        cells[layout.mode[i]] = static_cast<uint8_t>((message >> (total - 1 - i)) & 1);
+        cells[modeModules[i]] = static_cast<uint8_t>((message >> (total - 1 - i)) & 1);
 
     const bool alone = width_ == height_;
     std::vector<uint8_t>& symbol = alone ? matrix_ : symbol_;
     const size_t bytes = static_cast<size_t>(layout.size) * layout.stride;
     symbol.resize(bytes);
-    for (size_t i = 0; i < bytes; ++i) symbol[i] = PackCells(cells + 8 * i);
+    uint8_t* packed = symbol.data();
+    for (size_t i = 0; i < bytes; ++i) packed[i] = PackCells(cells + 8 * i);
     if (!alone)
         Stamp(symbol.data(), layout.size, layout.stride, matrix_.data(), stride_,
               centreColumn_ - height_ / 2);

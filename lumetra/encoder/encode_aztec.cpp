@@ -12,7 +12,7 @@ AztecSymbol EncodeAztec(std::span<const uint8_t> data, const AztecOptions& optio
     coder.SetMessageId(options.messageId);
     const ResultCode result = coder.Encode();
     if (result != ResultCode::kOk) return {result, 0, 0, {}};
-    return {result, coder.Width(), coder.Height(), coder.Matrix()};
+    return {result, coder.Width(), coder.Height(), coder.TakeMatrix()};
 }
 
 AztecSymbol EncodeAztec(std::string_view data, const AztecOptions& options) {

@@ -1,26 +1,53 @@
 #include "lumetra/encoder/reed_solomon.h"
 #include "lumetra/encoder/galois_field.h"
 #include "lumetra/encoder/generator_logs.h"
+#include "lumetra/encoder/generator_rows.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace lumetra {
 namespace {
 
-// The remainder's cells j + 1 .. j + width take the rows of data word j's feedback digits.
+// The row of a feedback word's digit `digit`; rows are `stride` cells apart.
+inline const uint16_t* DigitRow(const uint16_t* rows, size_t stride, uint32_t feedback,
+                                uint32_t digit) {
+    return rows + (16 * digit + ((feedback >> (4 * digit)) & 15)) * stride;
+}
+
+// Data word j's product, the XOR of its digits' rows, goes into the remainder's cells j + 1 ..
+// j + e. Two words per pass: the second word's feedback needs only the first one's product in its
+// own cell, so the remainder is read and written once for both, and a pass does not wait for the
+// last one's store to land at a cell's offset from where it reads. The rows' cell e is 0, which
+// the first word's product, one cell further along, ends with.
 template <int Digits>
-void Divide(const int32_t* words, const uint16_t* rows, uint16_t* remainder, int32_t k,
-            size_t width) {
-    for (int32_t j = 0; j < k; ++j) {
-        const auto feedback = static_cast<uint32_t>(words[j] ^ remainder[j]);
-        const uint16_t* __restrict low = rows + (feedback & 15) * width;
-        const uint16_t* __restrict middle = rows + (16 + ((feedback >> 4) & 15)) * width;
-        uint16_t* __restrict out = remainder + j + 1;
+void Divide(const int32_t* words, const uint16_t* rows, uint16_t* remainder, int32_t k, size_t e) {
+    const size_t stride = e + 1;
+    int32_t j = 0;
+    for (; j + 1 < k; j += 2) {
+        const auto first = static_cast<uint32_t>(words[j] ^ remainder[j]);
+        const uint16_t* __restrict a0 = DigitRow(rows, stride, first, 0);
+        const uint16_t* __restrict a1 = DigitRow(rows, stride, first, 1);
+        const uint16_t* __restrict a2 = Digits == 3 ? DigitRow(rows, stride, first, 2) : rows;
+        uint32_t second = static_cast<uint32_t>(words[j + 1] ^ remainder[j + 1]) ^ a0[0] ^ a1[0];
+        if constexpr (Digits == 3) second ^= a2[0];
+        const uint16_t* __restrict b0 = DigitRow(rows, stride, second, 0);
+        const uint16_t* __restrict b1 = DigitRow(rows, stride, second, 1);
+        const uint16_t* __restrict b2 = Digits == 3 ? DigitRow(rows, stride, second, 2) : rows;
+        uint16_t* __restrict out = remainder + j + 2;
         if constexpr (Digits == 3) {
-            const uint16_t* __restrict high = rows + (32 + (feedback >> 8)) * width;
-            for (size_t t = 0; t < width; ++t) out[t] ^= low[t] ^ middle[t] ^ high[t];
+            for (size_t t = 0; t < e; ++t)
+                out[t] ^= a0[t + 1] ^ a1[t + 1] ^ a2[t + 1] ^ b0[t] ^ b1[t] ^ b2[t];
         } else {
-            for (size_t t = 0; t < width; ++t) out[t] ^= low[t] ^ middle[t];
+            for (size_t t = 0; t < e; ++t) out[t] ^= a0[t + 1] ^ a1[t + 1] ^ b0[t] ^ b1[t];
+        }
+    }
+    if (j < k) {
+        const auto last = static_cast<uint32_t>(words[j] ^ remainder[j]);
+        uint16_t* __restrict out = remainder + j + 1;
+        for (uint32_t digit = 0; digit < Digits; ++digit) {
+            const uint16_t* __restrict row = DigitRow(rows, stride, last, digit);
+            for (size_t t = 0; t < e; ++t) out[t] ^= row[t];
         }
     }
 }
@@ -49,13 +76,12 @@ void TReedSolomon::ComputeCheckWords(const TSymbolCounts& counts) {
     const int32_t e = counts.check;
     const int32_t k = counts.data;
     if (e <= 0 || log_ == nullptr) return;
-    // The division multiplies every generator coefficient by the feedback word: their logs, in
-    // register order, and a zero coefficient behind them.
-    const uint16_t* logs = GeneratorLogs(wordSize_, e);
-    if (k >= kRowsFromDataWords) {
-        DivideByRows(logs, k, e);
+    if (k >= kRowsFromDataWords || KeepsGeneratorRows(wordSize_)) {
+        DivideByRows(k, e);
     } else {
-        DivideByLogs(logs, k, e);
+        // The division multiplies every generator coefficient by the feedback word: their logs,
+        // in register order, and a zero coefficient behind them.
+        DivideByLogs(GeneratorLogs(wordSize_, e), k, e);
     }
 }
 
@@ -80,26 +106,18 @@ void TReedSolomon::DivideByLogs(const uint16_t* logs, int32_t k, int32_t e) {
 // Long division in a remainder that runs along the data: a data word's feedback is split into its
 // 4-bit digits, and the generator times each digit value is a row made beforehand, so a data word
 // costs a few XORs of whole rows, which the compiler does many cells at a time.
-void TReedSolomon::DivideByRows(const uint16_t* logs, int32_t k, int32_t e) {
+void TReedSolomon::DivideByRows(int32_t k, int32_t e) {
     const auto width = static_cast<size_t>(e);
-    const int32_t digits = (wordSize_ + 3) / 4;
-    rows_.resize(static_cast<size_t>(16 * digits) * width);
-    for (int32_t digit = 0; digit < digits; ++digit) {
-        std::fill_n(&rows_[static_cast<size_t>(16 * digit) * width], width, 0);
-        const int32_t values = std::min(16, 1 << (wordSize_ - 4 * digit));
-        for (int32_t v = 1; v < values; ++v) {
-            const int32_t logV = log_[v << (4 * digit)];
-            uint16_t* row = &rows_[static_cast<size_t>(16 * digit + v) * width];
-            for (int32_t t = 0; t < e; ++t) row[t] = power_[logs[t] + logV];
-        }
-    }
-    remainder_.assign(static_cast<size_t>(k) + width, 0);
-    if (digits == 3) {
-        Divide<3>(words_.data(), rows_.data(), remainder_.data(), k, width);
+    const uint16_t* rows = GeneratorRows(wordSize_, e, rows_);
+    std::fill_n(remainder_.begin(), static_cast<size_t>(k) + width, 0);
+    if (FeedbackDigits(wordSize_) == 3) {
+        Divide<3>(words_.data(), rows, remainder_.data(), k, width);
     } else {
-        Divide<2>(words_.data(), rows_.data(), remainder_.data(), k, width);
+        Divide<2>(words_.data(), rows, remainder_.data(), k, width);
     }
     for (int32_t t = 0; t < e; ++t) words_[k + t] = remainder_[k + t];
+    // The spare cells read 0 after either division.
+    words_[k + e] = words_[k + e + 1] = 0;
 }
 
 } // namespace lumetra

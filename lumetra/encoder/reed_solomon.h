@@ -39,25 +39,26 @@ public:
     const int32_t* Words() const { return words_.data(); }
 
 private:
-    // Below this many data words, building the rows costs more than it saves.
+    // Below this many data words, building rows that are not kept costs more than it saves.
     static constexpr int32_t kRowsFromDataWords = 24;
 
     void DivideByLogs(const uint16_t* logs, int32_t k, int32_t e);
-    void DivideByRows(const uint16_t* logs, int32_t k, int32_t e);
+    void DivideByRows(int32_t k, int32_t e);
 
     int32_t fieldSize_ = 1;
     int32_t polynomial_ = 1;
     int32_t wordSize_ = 0;
     TSymbolCounts counts_;
-    // The words and two spare cells behind the register, which the division by logs clears. Not
+    // The words and two spare cells behind the register, which either division clears. Not
     // cleared up front: every word is written before it is read, and clearing all of them would
     // cost a small symbol more than its coding.
     std::array<int32_t, kMaxWords + 2> words_;
     const uint16_t* log_ = nullptr;
     const uint16_t* power_ = nullptr;
-    // DivideByRows' scratch, kept for the coder's next symbol.
+    // DivideByRows' scratch: the rows of large fields, kept for the coder's next symbol, and the
+    // remainder, which runs along the data words and the check words.
     std::vector<uint16_t> rows_;
-    std::vector<uint16_t> remainder_;
+    std::array<uint16_t, kMaxWords> remainder_;
 };
 
 } // namespace lumetra

@@ -97,27 +97,34 @@ TEST(ReedSolomon, CodeWordsVanishAtTheGeneratorRoots) {
     }
 }
 
-// The generators are built on first use and shared: threads that all meet them first get the same
-// code words as one thread alone.
+// The generators (and, in fields of up to 8 bits, their product rows) are built on first use and
+// shared: threads that all meet them first get the same code words as one thread alone.
 TEST(ReedSolomon, ThreadsBuildingTheGeneratorsAtOnceGetTheSameWords) {
-    constexpr int kData = 100;
-    auto codeWords = [](int e) {
+    constexpr int kData = 40;
+    constexpr int kFirstCount = 100;
+    constexpr int kCounts = 100;
+    auto codeWords = [](int wordSize, int e) {
         TReedSolomon coder;
-        coder.SetField(10);
-        for (int i = 0; i < kData; ++i) coder.Words()[i] = (i * 91 + e) % 1024;
+        coder.SetField(wordSize);
+        for (int i = 0; i < kData; ++i) coder.Words()[i] = (i * 91 + e) % (1 << wordSize);
         coder.ComputeCheckWords({e, kData, kData + e});
         return std::vector<int>(coder.Words() + kData, coder.Words() + kData + e);
     };
-    std::vector<std::vector<std::vector<int>>> results(4);
-    std::vector<std::thread> threads;
-    for (auto& result : results)
-        threads.emplace_back([&result, &codeWords] {
-            for (int e = 300; e < 400; ++e) result.push_back(codeWords(e));
-        });
-    for (std::thread& thread : threads) thread.join();
-    for (int e = 300; e < 400; ++e) {
-        const std::vector<int> alone = codeWords(e);
-        for (const auto& result : results) EXPECT_EQ(result[e - 300], alone) << "E " << e;
+    for (const int wordSize : {8, 10}) {
+        std::vector<std::vector<std::vector<int>>> results(4);
+        std::vector<std::thread> threads;
+        threads.reserve(results.size());
+        for (auto& result : results)
+            threads.emplace_back([&result, &codeWords, wordSize] {
+                for (int e = kFirstCount; e < kFirstCount + kCounts; ++e)
+                    result.push_back(codeWords(wordSize, e));
+            });
+        for (std::thread& thread : threads) thread.join();
+        for (int e = kFirstCount; e < kFirstCount + kCounts; ++e) {
+            const std::vector<int> alone = codeWords(wordSize, e);
+            for (const auto& result : results)
+                EXPECT_EQ(result[e - kFirstCount], alone) << "m " << wordSize << " E " << e;
+        }
     }
 }
 

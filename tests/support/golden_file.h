@@ -43,4 +43,26 @@ inline std::map<std::string, std::string> ReadGoldenFile(const std::string& path
     return cases;
 }
 
+// A golden file's cases, compared one by one; Compared() counts them, so that a test can tell it
+// met every case in the file.
+class GoldenCases {
+public:
+    explicit GoldenCases(const std::string& path) : cases_(ReadGoldenFile(path)) {}
+
+    bool Empty() const { return cases_.empty(); }
+    int Size() const { return static_cast<int>(cases_.size()); }
+    int Compared() const { return compared_; }
+
+    // True when the file holds `value` for `name`; the test reports the line it would need.
+    bool Matches(const std::string& name, const std::string& value) {
+        ++compared_;
+        const auto expected = cases_.find(name);
+        return expected != cases_.end() && expected->second == value;
+    }
+
+private:
+    std::map<std::string, std::string> cases_;
+    int compared_ = 0;
+};
+
 } // namespace lumetra::testing
