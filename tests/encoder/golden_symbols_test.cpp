@@ -56,10 +56,9 @@ std::string Outcome(const TAztCoder& coder, ResultCode result) {
 // Every symbol of the corpus, automatic and at chosen sizes, as the golden file holds it; each
 // symbol made is also read back, which is what makes the file's symbols right.
 TEST(GoldenSymbols, SameAsTheGoldenFile) {
-    const auto golden = testing::ReadGoldenFile(KV_GOLDEN_SYMBOLS);
-    ASSERT_FALSE(golden.empty()) << KV_GOLDEN_SYMBOLS;
+    testing::GoldenCases golden(KV_GOLDEN_SYMBOLS);
+    ASSERT_FALSE(golden.Empty()) << KV_GOLDEN_SYMBOLS;
     testing::RoundTrip reader;
-    int compared = 0;
     for (const Payload& payload : Corpus()) {
         std::vector<int32_t> sizeModes = {0};
         if (payload.bytes.size() == 60 || payload.bytes.size() == 300)
@@ -72,14 +71,11 @@ TEST(GoldenSymbols, SameAsTheGoldenFile) {
             coder.SetSizeMode(sizeMode);
             const ResultCode result = coder.Encode();
             const std::string outcome = Outcome(coder, result);
-            const auto expected = golden.find(name);
-            EXPECT_TRUE(expected != golden.end() && expected->second == outcome)
-                << "golden: " << name << " " << outcome;
+            EXPECT_TRUE(golden.Matches(name, outcome)) << "golden: " << name << " " << outcome;
             if (result == ResultCode::kOk) reader.Add(coder, payload.bytes, name);
-            ++compared;
         }
     }
-    EXPECT_EQ(compared, static_cast<int>(golden.size()));
+    EXPECT_EQ(golden.Compared(), golden.Size());
     reader.Check();
 }
 

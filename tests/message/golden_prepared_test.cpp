@@ -74,14 +74,10 @@ std::vector<Named> CompressInputs() {
 // Prepared strings at fixed seeds, coded field text and LZHUF codes as the golden file holds them
 // (prepared strings whole, LZHUF codes as digests); each one is also decoded back to its input.
 TEST(GoldenPrepared, SameAsTheGoldenFile) {
-    const auto golden = testing::ReadGoldenFile(KV_GOLDEN_PREPARED);
-    ASSERT_FALSE(golden.empty()) << KV_GOLDEN_PREPARED;
-    int compared = 0;
+    testing::GoldenCases golden(KV_GOLDEN_PREPARED);
+    ASSERT_FALSE(golden.Empty()) << KV_GOLDEN_PREPARED;
     auto compare = [&](const std::string& name, const std::string& value) {
-        const auto expected = golden.find(name);
-        EXPECT_TRUE(expected != golden.end() && expected->second == value)
-            << "golden: " << name << " " << value;
-        ++compared;
+        EXPECT_TRUE(golden.Matches(name, value)) << "golden: " << name << " " << value;
     };
     for (const Named& message : Messages()) {
         const PreparedMessage raw = PrepareMessage(message.bytes, true);
@@ -105,7 +101,7 @@ TEST(GoldenPrepared, SameAsTheGoldenFile) {
         EXPECT_EQ(back.status, DecompressStatus::kOk) << input.name;
         EXPECT_TRUE(back.bytes == input.bytes) << input.name;
     }
-    EXPECT_EQ(compared, static_cast<int>(golden.size()));
+    EXPECT_EQ(golden.Compared(), golden.Size());
 }
 
 } // namespace
