@@ -1,6 +1,7 @@
 #include "aztec_reader.h"
 #include "lumetra/core/result_code.h"
 #include "lumetra/encoder/aztec_coder.h"
+#include "symbol_outcome.h"
 #include "tests/support/golden_file.h"
 
 #include <gtest/gtest.h>
@@ -101,15 +102,7 @@ std::string Outcome(const std::string& bytes, int32_t symbolCount, const std::st
     const std::string fit =
         std::to_string(coder.TotalBits()) + "/" + std::to_string(coder.FitCount());
     result = coder.Encode();
-    const std::vector<uint8_t>& plan = coder.Plan();
-    const std::string planDigest =
-        testing::Digest({reinterpret_cast<const char*>(plan.data()), plan.size()});
-    if (result != ResultCode::kOk)
-        return fit + ":" + planDigest + ":result" + std::to_string(ToInt(result));
-    const std::vector<uint8_t>& m = coder.Matrix();
-    return fit + ":" + planDigest + ":" + std::to_string(coder.Width()) + "x" +
-           std::to_string(coder.Height()) + ":" +
-           testing::Digest({reinterpret_cast<const char*>(m.data()), m.size()});
+    return fit + ":" + testing::Digest(coder.Plan()) + ":" + testing::SymbolOutcome(coder, result);
 }
 
 // Symbols side by side, read by zxing-wasm in one batch: each set's pieces join to its input.
@@ -151,18 +144,15 @@ TEST(GoldenPlans, SameAsTheGoldenFile) {
     ASSERT_FALSE(golden.Empty()) << KV_GOLDEN_PLANS;
     testing::RoundTrip reader;
     JoinedReader joinedReader;
-    auto compare = [&](const std::string& name, const std::string& outcome) {
-        EXPECT_TRUE(golden.Matches(name, outcome)) << "golden: " << name << " " << outcome;
-    };
     for (const Input& input : Inputs()) {
         TAztCoder coder;
         ResultCode result = ResultCode::kOk;
-        compare(input.name, Outcome(input.bytes, 1, "", coder, result));
+        EXPECT_TRUE(golden.Matches(input.name, Outcome(input.bytes, 1, "", coder, result)));
         if (result == ResultCode::kOk) reader.Add(coder, input.bytes, input.name);
         if (input.bytes.size() < 150) continue;
         for (const auto& [count, id] : {std::pair{2, ""}, {3, "ID"}, {5, ""}}) {
             const std::string name = input.name + "/" + std::to_string(count) + id;
-            compare(name, Outcome(input.bytes, count, id, coder, result));
+            EXPECT_TRUE(golden.Matches(name, Outcome(input.bytes, count, id, coder, result)));
             if (result == ResultCode::kOk) joinedReader.Add(coder, count, input.bytes, name);
         }
     }

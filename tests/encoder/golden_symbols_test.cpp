@@ -1,6 +1,7 @@
 #include "aztec_reader.h"
 #include "lumetra/core/result_code.h"
 #include "lumetra/encoder/aztec_coder.h"
+#include "symbol_outcome.h"
 #include "tests/support/golden_file.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +46,6 @@ std::vector<Payload> Corpus() {
     return corpus;
 }
 
-// Result, size and the digest of the matrix bytes.
-std::string Outcome(const TAztCoder& coder, ResultCode result) {
-    if (result != ResultCode::kOk) return "result" + std::to_string(ToInt(result));
-    const std::vector<uint8_t>& m = coder.Matrix();
-    return std::to_string(coder.Width()) + "x" + std::to_string(coder.Height()) + ":" +
-           testing::Digest({reinterpret_cast<const char*>(m.data()), m.size()});
-}
-
 // Every symbol of the corpus, automatic and at chosen sizes, as the golden file holds it; each
 // symbol made is also read back, which is what makes the file's symbols right.
 TEST(GoldenSymbols, SameAsTheGoldenFile) {
@@ -70,8 +63,8 @@ TEST(GoldenSymbols, SameAsTheGoldenFile) {
             coder.SetData(payload.bytes);
             coder.SetSizeMode(sizeMode);
             const ResultCode result = coder.Encode();
-            const std::string outcome = Outcome(coder, result);
-            EXPECT_TRUE(golden.Matches(name, outcome)) << "golden: " << name << " " << outcome;
+            const std::string outcome = testing::SymbolOutcome(coder, result);
+            EXPECT_TRUE(golden.Matches(name, outcome));
             if (result == ResultCode::kOk) reader.Add(coder, payload.bytes, name);
         }
     }

@@ -76,18 +76,16 @@ std::vector<Named> CompressInputs() {
 TEST(GoldenPrepared, SameAsTheGoldenFile) {
     testing::GoldenCases golden(KV_GOLDEN_PREPARED);
     ASSERT_FALSE(golden.Empty()) << KV_GOLDEN_PREPARED;
-    auto compare = [&](const std::string& name, const std::string& value) {
-        EXPECT_TRUE(golden.Matches(name, value)) << "golden: " << name << " " << value;
-    };
     for (const Named& message : Messages()) {
         const PreparedMessage raw = PrepareMessage(message.bytes, true);
         ASSERT_EQ(raw.result, ResultCode::kOk) << message.name;
-        compare(message.name + "/raw", testing::Hex(raw.bytes));
+        EXPECT_TRUE(golden.Matches(message.name + "/raw", testing::Hex(raw.bytes)));
         for (const uint32_t seed : {1u, 42u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
             const PreparedMessage prepared =
                 PrepareMessage(message.bytes, false, [seed] { return seed; });
             ASSERT_EQ(prepared.result, ResultCode::kOk) << message.name;
-            compare(message.name + "/" + std::to_string(seed), testing::Hex(prepared.bytes));
+            EXPECT_TRUE(golden.Matches(message.name + "/" + std::to_string(seed),
+                                       testing::Hex(prepared.bytes)));
             const DecodedMessage decoded = DecodePrepared(prepared.bytes);
             EXPECT_EQ(decoded.status, ResultCode::kOk) << message.name;
             EXPECT_EQ(decoded.fieldText, raw.bytes) << message.name;
@@ -95,7 +93,8 @@ TEST(GoldenPrepared, SameAsTheGoldenFile) {
     }
     for (const Named& input : CompressInputs()) {
         const std::string code = Compress(input.bytes);
-        compare("lzhuf/" + input.name, std::to_string(code.size()) + ":" + testing::Digest(code));
+        EXPECT_TRUE(golden.Matches("lzhuf/" + input.name,
+                                   std::to_string(code.size()) + ":" + testing::Digest(code)));
         const DecompressResult back =
             Decompress(code, static_cast<uint16_t>(input.bytes.size() & 0xFFFF));
         EXPECT_EQ(back.status, DecompressStatus::kOk) << input.name;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,6 +24,10 @@ inline std::string Digest(std::string_view bytes) {
     std::ostringstream text;
     text << std::hex << hash;
     return text.str();
+}
+
+inline std::string Digest(std::span<const uint8_t> bytes) {
+    return Digest({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 inline std::string Hex(std::string_view bytes) {
@@ -53,11 +60,13 @@ public:
     int Size() const { return static_cast<int>(cases_.size()); }
     int Compared() const { return compared_; }
 
-    // True when the file holds `value` for `name`; the test reports the line it would need.
-    bool Matches(const std::string& name, const std::string& value) {
+    // Whether the file holds `value` for `name`; a failure shows the line the file would need.
+    ::testing::AssertionResult Matches(const std::string& name, const std::string& value) {
         ++compared_;
         const auto expected = cases_.find(name);
-        return expected != cases_.end() && expected->second == value;
+        if (expected != cases_.end() && expected->second == value)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "golden: " << name << " " << value;
     }
 
 private:
